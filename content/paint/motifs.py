@@ -15,7 +15,8 @@ def flame(colour='#FF8A2B'):
 
 
 def crystal(colour):
-    facets = flat(poly('0,-52 -13,-34 -9,6 -2,6 -3,-32'), '#FFFFFF', .55) + flat(poly('0,-52 13,-34 9,6 5,6 6,-32'), shade(colour))
+    facets = (flat(poly('0,-52 -13,-34 -9,6 -2,6 -3,-32'), '#FFFFFF', .55)
+              + flat(poly('0,-52 13,-34 9,6 5,6 6,-32'), shade(colour)))
     return cel(poly('0,-52 13,-34 9,4 -9,4 -13,-34'), colour, facets, 1, 2.4)
 
 
@@ -28,7 +29,8 @@ def jewel(x, y, r, colour):
 
 
 def flower(x, y, r, colour):
-    return at(x, y, cel(tuple(oval(*polar(6, a), 4.6) for a in range(0, 360, 72)), colour, flat(oval(0, 0, 3.4), GOLD), 1.2, 1.5), r / 10)
+    petals = tuple(oval(*polar(6, a), 4.6) for a in range(0, 360, 72))
+    return at(x, y, cel(petals, colour, flat(oval(0, 0, 3.4), GOLD), 1.2, 1.5), r / 10)
 
 
 def sprig(length=34, colour='#5CC241'):
@@ -50,4 +52,5 @@ def badge(element):
             'Fire': at(0, 8, flat(FLAME, '#FFF'), .26), 'Nature': at(-8, 8, flat(leaf(24, 7.5), '#FFF'), turn=45),
             'Magic': sparkle(0, 0, 13), 'Air': at(0, 2, flat(CLOUD, '#FFF'), .25)}[element]
     colour = ELEMENTS[element][4]
-    return edge(oval(0, 0, 18), ink(colour), 2.2) + flat(oval(0, 0, 18), CREAM) + cel(oval(0, 0, 15.5), colour, sign, 2, 0)
+    return (edge(oval(0, 0, 18), ink(colour), 2.2) + flat(oval(0, 0, 18), CREAM)
+            + cel(oval(0, 0, 15.5), colour, sign, 2, 0))
