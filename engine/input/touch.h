@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/base/geometry.h"
+
+namespace engine {
+
+/// The one finger, in window coordinates.
+struct Touch {
+    Vec2 position;
+    /// Where it was at the event before this one.
+    Vec2 previous;
+    Vec2 start;
+};
+
+/// Listeners are asked in reverse draw order. One that answers `began` with true gets the rest of that touch, and
+/// hides it from those below when it swallows. Invisible nodes are asked too.
+struct TouchListener {
+    bool swallows = false;
+    std::function<bool(const Touch&)> began{};
+    std::function<void(const Touch&)> moved{};
+    std::function<void(const Touch&)> ended{};
+    std::function<void(const Touch&)> cancelled{};
+};
+
+enum class Key { Back, Enter, Backspace };
+
+}  // namespace engine

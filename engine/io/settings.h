@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// Small state by key. Every write survives a kill, and writing an unchanged value costs nothing.
+class Settings {
+public:
+    /// Opens or creates the store. Throws StartupError when the file is damaged or cannot be written.
+    explicit Settings(const std::string& path);
+    ~Settings();
+
+    [[nodiscard]] bool contains(std::string_view key) const;
+    [[nodiscard]] bool getBool(std::string_view key, bool fallback = false) const;
+    [[nodiscard]] int getInt(std::string_view key, int fallback = 0) const;
+    [[nodiscard]] float getFloat(std::string_view key, float fallback = 0) const;
+    [[nodiscard]] std::string getString(std::string_view key, std::string_view fallback = {}) const;
+
+    void setBool(std::string_view key, bool value);
+    void setInt(std::string_view key, int value);
+    void setFloat(std::string_view key, float value);
+    void setString(std::string_view key, std::string_view value);
+    void remove(std::string_view key);
+
+private:
+    struct Store;
+    std::unique_ptr<Store> store;
+};
+
+/// The running engine's settings.
+Settings& settings();
+
+}  // namespace engine

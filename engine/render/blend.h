@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+
+enum class Blend { Normal, Additive };
+
+}  // namespace engine

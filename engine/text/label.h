@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/node.h"
+
+namespace engine {
+
+enum class Align { Left, Center, Right };
+enum class VerticalAlign { Top, Center, Bottom };
+
+/// UTF-8 text in a TrueType font, placed by its centre and drawn sharp at its size on screen.
+///
+/// The node's colour is the colour of the letters; outline, shadow and glow keep their own. The content size is right
+/// as soon as the text is set. The styling calls return the label, so that they chain.
+class Label : public Node {
+public:
+    /// White, aligned to the top left, as large as its text.
+    static Label* create(std::string_view text, std::string_view fontPath, float fontSize);
+
+    Label();
+    ~Label() override;
+
+    [[nodiscard]] const std::string& getText() const;
+    void setText(std::string_view text);
+    [[nodiscard]] float getFontSize() const;
+    void setFontSize(float fontSize);
+
+    /// Wraps the text in a box, which becomes the content size; a side of 0 follows the text. Text that is larger
+    /// than its box is still drawn.
+    Label* box(Size size);
+    Label* align(Align horizontal, VerticalAlign vertical = VerticalAlign::Center);
+    Label* color(Color letters);
+    Label* outline(Color color, float width, int opacity = kOpaque);
+    Label* shadow(Color color, Vec2 offset, float blur = 0, int opacity = kOpaque);
+    Label* glow(Color color);
+    Label* bold();
+
+protected:
+    void draw(Renderer& renderer, const Transform& toWorld) override;
+};
+
+}  // namespace engine

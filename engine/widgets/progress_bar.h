@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/sprite.h"
+
+namespace engine {
+
+/// A picture of which only a share is shown, placed by the centre of the whole. It starts empty.
+class ProgressBar : public Sprite {
+public:
+    enum class From { Left, Right };
+
+    static ProgressBar* create(std::string_view path, From from = From::Left);
+
+    [[nodiscard]] float getPercent() const;
+    /// Clamped to 0..100.
+    void setPercent(float percent);
+
+protected:
+    void draw(Renderer& renderer, const Transform& toWorld) override;
+};
+
+}  // namespace engine
