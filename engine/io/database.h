@@ -1,0 +1,122 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+enum class Step { Row, Done, Failed };
+
+enum class ColumnType { Null, Integer, Real, Text };
+
+/// One prepared SQL statement. If it could not be prepared, or a value could not be bound, its steps fail.
+class Statement {
+public:
+    /// Binds values to the next free `?` marks, in order. Text is copied.
+    template <class... Values>
+    Statement& bind(const Values&... values) {
+        (bindNext(values), ...);
+        return *this;
+    }
+
+    [[nodiscard]] Step step();
+    /// Steps to the end; false on a failure.
+    [[nodiscard]] bool run();
+    /// Makes the statement ready for new values and another run.
+    void reset();
+
+    // Columns of the current row, counted from 0. NULL reads as 0 or as empty text.
+
+    [[nodiscard]] ColumnType typeAt(int column) const;
+    /// A value beyond the range of an int gives the nearest int.
+    [[nodiscard]] int intAt(int column) const;
+    [[nodiscard]] std::int64_t int64At(int column) const;
+    [[nodiscard]] double doubleAt(int column) const;
+    [[nodiscard]] std::string textAt(int column) const;
+
+private:
+    friend class Database;
+
+    struct Finalize {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+
+    explicit Statement(sqlite3_stmt* prepared) : handle(prepared) {}
+
+    void bindNext(int value) { bindNext(std::int64_t{value}); }
+    void bindNext(std::int64_t value);
+    void bindNext(double value);
+    void bindNext(std::string_view value);
+    void noteBinding(int result);
+
+    std::unique_ptr<sqlite3_stmt, Finalize> handle;
+    int boundCount = 0;
+    bool bindingFailed = false;
+};
+
+/// A connection to an SQLite file. It logs nothing: the caller knows what a failure means, and asks `lastError`.
+/// Every statement of a database that is not open fails.
+class Database {
+public:
+    enum class Mode { Create, Existing, ReadOnly };
+
+    Database() = default;
+    /// While another connection holds the file, statements wait a moment before they fail.
+    explicit Database(const std::string& path, Mode mode = Mode::Create);
+
+    [[nodiscard]] bool isOpen() const { return handle != nullptr; }
+    /// False for a file that is damaged, or is no database at all. Opening alone does not find that out.
+    [[nodiscard]] bool isIntact();
+    /// Makes commits cheap: they survive a kill at once, and a power cut from the next checkpoint on.
+    [[nodiscard]] bool useWriteAheadLog();
+
+    template <class... Values>
+    [[nodiscard]] Statement prepare(std::string_view sql, const Values&... values) {
+        Statement statement = compile(sql);
+        statement.bind(values...);
+        return statement;
+    }
+    /// Runs one statement to its end; false on a failure.
+    template <class... Values>
+    [[nodiscard]] bool execute(std::string_view sql, const Values&... values) {
+        return prepare(sql, values...).run();
+    }
+    /// Runs any number of statements that take no values.
+    [[nodiscard]] bool executeScript(const std::string& sql);
+
+    [[nodiscard]] int lastInsertId() const;
+    /// How many rows the latest insert, update or delete touched.
+    [[nodiscard]] int changedRows() const;
+    [[nodiscard]] std::string lastError() const;
+
+private:
+    struct Close {
+        void operator()(sqlite3* connection) const;
+    };
+
+    Statement compile(std::string_view sql);
+
+    std::unique_ptr<sqlite3, Close> handle;
+};
+
+/// Makes the writes of a scope all or nothing: they are undone unless `commit` is reached. Transactions may nest.
+class Transaction {
+public:
+    explicit Transaction(Database& target);
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    ~Transaction();
+
+    [[nodiscard]] bool commit();
+
+private:
+    Database& database;
+    bool pending;
+};
+
+}  // namespace engine
