@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Picture;
+
 /// A picture, or a rectangle of one, placed by its centre. A missing picture is logged and draws nothing.
 class Sprite : public Node {
 public:
@@ -39,6 +41,16 @@ public:
 
 protected:
     void draw(Renderer& renderer, const Transform& toWorld) override;
+    /// Draws an upright strip of the sprite; `from` and `to` are shares of its width, from the left on screen.
+    void drawStrip(Renderer& renderer, const Transform& toWorld, float from, float to) const;
+
+private:
+    std::shared_ptr<const Picture> picture;
+    Rect pictureRect;
+    std::string shaderPath;
+    Blend blendMode = Blend::Normal;
+    bool flippedX = false;
+    bool flippedY = false;
 };
 
 }  // namespace engine
