@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/ui/store_panel.h"
+
+namespace game {
+
+/// The campaign hub.
+class UKOMap : public StorePanel {
+public:
+    static UKOMap* create();
+    static void setUKOMapVisible(bool visible);
+    void updateMainMenu();
+
+    bool init();
+};
+
+}  // namespace game

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/widgets/button.h"
+#include "game/app/prelude.h"
+
+namespace game {
+
+/// The factor from layout points to window pixels.
+[[nodiscard]] float uiScale();
+
+/// An offset or a size given in layout points.
+[[nodiscard]] Vec2 scaled(float x, float y);
+[[nodiscard]] Size scaledSize(float width, float height);
+
+/// The middle of a node's content, where a caption of its own goes.
+[[nodiscard]] Vec2 middleOf(const Node* node);
+
+/// The uniform scale at which a node is that wide.
+[[nodiscard]] float scaleForWidth(const Node* node, float width);
+/// Scales the node's two axes apart, so that it covers that size.
+void stretchTo(Node* node, Size size);
+
+Sprite* addSprite(Node* parent, std::string_view picture, const Placement& placement = {});
+
+/// Adds a button in a menu of its own. The menu stands at the parent's origin and takes the placement's z.
+Button* addButton(Node* parent, Button* button, Placement placement, Button::Callback onPress = {});
+
+/// Adds the animated tutorial hand, named "Arrow" and pointing left, unless the parent has one.
+void addTutorialHand(Node* parent, Vec2 at, int z = 1, float scale = 1);
+void removeTutorialHand(Node* parent);
+
+/// Plays an effect of the general sound folder, such as "click.mp3".
+void playSound(std::string_view file);
+
+/// The icon of a resource, or the star for experience.
+[[nodiscard]] std::string resourceIcon(int resource);
+
+}  // namespace game
