@@ -10,6 +10,7 @@ namespace engine {
 
 class Audio;
 class HttpClient;
+class Input;
 class Node;
 class Renderer;
 class WallClock;
@@ -50,6 +51,8 @@ public:
     [[nodiscard]] Node* getScene() const;
     /// A layer above the scene, for what the platform shows over the game.
     [[nodiscard]] Node* getOverlay() const;
+    /// Where the host sends touches, the wheel, keys and text.
+    [[nodiscard]] Input& getInput() const;
     /// Destroys every node. The host calls it before the application goes, since nodes refer to it.
     void clearScene();
 
@@ -60,8 +63,9 @@ public:
     void stopFrames();
     void startFrames();
 
-private:
     struct State;
+
+private:
     std::unique_ptr<State> state;
 };
 

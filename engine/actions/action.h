@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -9,18 +10,34 @@
 
 namespace engine {
 
-class ActionStep;
+struct ActionBody;
+enum class ActionKind : unsigned char;
 
 /// A recipe for changing a node over time, always linearly. It is a value: any number of nodes may run the same one.
+///
+/// A single step carries its numbers with it and allocates nothing; only calls and lists of steps have a body.
 class Action {
 public:
-    explicit Action(std::shared_ptr<const ActionStep> step);
+    using Values = std::array<Vec2, 3>;
 
-    [[nodiscard]] float duration() const;
-    [[nodiscard]] const std::shared_ptr<const ActionStep>& step() const { return recipe; }
+    Action(ActionKind stepKind, float stepSeconds, const Values& stepValues = {});
+    Action(ActionKind stepKind, float stepSeconds, ActionBody&& stepBody);
+    Action(const Action& other);
+    Action(Action&& other) noexcept;
+    Action& operator=(const Action& other);
+    Action& operator=(Action&& other) noexcept;
+    ~Action();
+
+    [[nodiscard]] float duration() const { return seconds; }
 
 private:
-    std::shared_ptr<const ActionStep> recipe;
+    friend class ActionRunner;
+    friend struct ActionBody;
+
+    ActionKind kind;
+    float seconds;
+    Values values;
+    std::shared_ptr<const ActionBody> body;
 };
 
 /// A "to" step reads its start value when it begins and lands exactly on its target. Angles are clockwise degrees.

@@ -17,6 +17,7 @@
 namespace engine {
 
 class Renderer;
+class Timeline;
 
 /// What `Node::add` sets on the child, so that a piece is created, placed and added in one expression.
 /// A field left out keeps what the child has.
@@ -87,6 +88,10 @@ public:
         return dynamic_cast<T*>(getChildByTag(childTag));
     }
     [[nodiscard]] bool isInScene() const { return inScene; }
+    /// True for that node itself and for all its descendants.
+    [[nodiscard]] bool isWithin(const Node* ancestor) const;
+    /// Walks the subtree in draw order, hidden nodes too. The visitor must not change the tree.
+    void visit(const std::function<void(Node&)>& visitor);
 
     [[nodiscard]] const std::string& getName() const { return nodeName; }
     void setName(std::string_view name) { nodeName = name; }
@@ -99,7 +104,7 @@ public:
     // Geometry. A child is placed from its parent's lower-left content corner, whatever the parent's anchor.
 
     [[nodiscard]] Vec2 getPosition() const { return nodePosition; }
-    void setPosition(Vec2 position);
+    void setPosition(Vec2 position) { nodePosition = position; }
     void moveBy(Vec2 offset) { setPosition(nodePosition + offset); }
     [[nodiscard]] float getScale() const { return nodeScale.x; }
     [[nodiscard]] float getScaleX() const { return nodeScale.x; }
@@ -128,6 +133,7 @@ public:
     [[nodiscard]] Transform getWorldTransform() const;
     [[nodiscard]] Vec2 toWorld(Vec2 local) const;
     [[nodiscard]] Vec2 toLocal(Vec2 world) const;
+    [[nodiscard]] bool containsWorldPoint(Vec2 world) const;
 
     // Looks. Colour and opacity do not pass to children; invisibility does.
 
@@ -141,7 +147,7 @@ public:
     /// Clamped to 0..255.
     virtual void setOpacity(int opacity);
     /// Children are drawn only inside this node's content.
-    void setClipsChildren(bool clips);
+    void setClipsChildren(bool clips) { clipsChildren = clips; }
     /// True when an ancestor's clip hides that point of the window.
     [[nodiscard]] bool isClippedAt(Vec2 world) const;
 
@@ -164,6 +170,7 @@ public:
     /// even on a paused node.
     void pause();
     void resume();
+    [[nodiscard]] bool isPaused() const { return nodePaused; }
 
     // Input. A node has at most one listener of each kind.
 
@@ -183,6 +190,18 @@ protected:
     virtual void draw(Renderer& /*renderer*/, const Transform& /*toWorld*/) {}
 
 private:
+    friend class Engine;
+    friend class Input;
+
+    void insertChild(std::shared_ptr<Node> child);
+    [[nodiscard]] std::shared_ptr<Node> extractChild(const Node* child);
+    void detach(bool cleanup);
+    void cleanUpSubtree();
+    void setInScene(bool entered);
+    [[nodiscard]] Transform toParent() const;
+    void refreshShape() const;
+    Timeline& ensureTimeline();
+
     Node* parent = nullptr;
     std::vector<std::shared_ptr<Node>> children;
     std::string nodeName;
@@ -197,6 +216,15 @@ private:
     int nodeOpacity = kOpaque;
     bool nodeVisible = true;
     bool inScene = false;
+    bool nodePaused = false;
+    bool clipsChildren = false;
+    bool placedByOrigin = false;
+    mutable bool shapeIsStale = false;
+    /// The transform to the parent, less the position: most moving nodes change nothing else.
+    mutable Transform nodeShape;
+    std::unique_ptr<Timeline> nodeTimeline;
+    std::shared_ptr<const TouchListener> touchListener;
+    std::shared_ptr<const std::function<void(Key)>> keyListener;
 };
 
 /// Keeps a node alive until the frame ends.
