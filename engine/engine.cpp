@@ -12,6 +12,7 @@
 #include "engine/io/files.h"
 #include "engine/io/http_client.h"
 #include "engine/io/settings.h"
+#include "engine/render/resources.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -34,6 +35,7 @@ struct Engine::State {
     Files files;
     Settings settings;
     Random random;
+    Resources resources;
     Scheduler scheduler;
     /// Holds the scene and, above it, the overlay.
     std::shared_ptr<Node> root = std::make_shared<Node>();
@@ -69,7 +71,9 @@ Engine::~Engine() {
     runningState = nullptr;
 }
 
-Engine& Engine::current() { return running().engine; }
+Engine& Engine::current() {
+    return running().engine;
+}
 
 void Engine::runScene(Node* scene) {
     if (scene == getScene()) return;
@@ -78,11 +82,17 @@ void Engine::runScene(Node* scene) {
     state->root->add(scene, {.z = 0});
 }
 
-Node* Engine::getScene() const { return state->scene.get(); }
+Node* Engine::getScene() const {
+    return state->scene.get();
+}
 
-Node* Engine::getOverlay() const { return state->overlay; }
+Node* Engine::getOverlay() const {
+    return state->overlay;
+}
 
-Input& Engine::getInput() const { return state->input; }
+Input& Engine::getInput() const {
+    return state->input;
+}
 
 void Engine::clearScene() {
     runScene(nullptr);
@@ -101,33 +111,61 @@ void Engine::step(float seconds) {
     state->destroyRemovedNodes();
 }
 
-void Engine::draw(Renderer& renderer) { state->root->render(renderer, {}); }
+void Engine::draw(Renderer& renderer) {
+    state->root->render(renderer, {});
+}
 
 void Engine::stopFrames() {
     state->input.touchCancel();
     state->stopped = true;
 }
 
-void Engine::startFrames() { state->stopped = false; }
+void Engine::startFrames() {
+    state->stopped = false;
+}
 
-void keepUntilFrameEnd(std::shared_ptr<Node> node) { running().removed.push_back(std::move(node)); }
+void keepUntilFrameEnd(std::shared_ptr<Node> node) {
+    running().removed.push_back(std::move(node));
+}
 
-Size frameSize() { return running().environment.frameSize; }
+Size frameSize() {
+    return running().environment.frameSize;
+}
 
-Settings& settings() { return running().settings; }
+Settings& settings() {
+    return running().settings;
+}
 
-Files& files() { return running().files; }
+Files& files() {
+    return running().files;
+}
 
-Audio& audio() { return *running().environment.audio; }
+Resources& resources() {
+    return running().resources;
+}
 
-HttpClient& http() { return *running().environment.http; }
+Audio& audio() {
+    return *running().environment.audio;
+}
 
-WallClock& wallClock() { return *running().environment.clock; }
+HttpClient& http() {
+    return *running().environment.http;
+}
 
-Random& randomSource() { return running().random; }
+WallClock& wallClock() {
+    return *running().environment.clock;
+}
 
-Scheduler& scheduler() { return running().scheduler; }
+Random& randomSource() {
+    return running().random;
+}
 
-Input& input() { return running().input; }
+Scheduler& scheduler() {
+    return running().scheduler;
+}
+
+Input& input() {
+    return running().input;
+}
 
 }  // namespace engine

@@ -46,37 +46,62 @@ void appendPass(ActionBody& body, const Action& action, ActionKind endMark) {
 
 }  // namespace
 
-Action moveTo(float seconds, Vec2 position) { return step(MoveTo, seconds, position); }
+Action moveTo(float seconds, Vec2 position) {
+    return step(MoveTo, seconds, position);
+}
 
-Action moveBy(float seconds, Vec2 offset) { return step(MoveBy, seconds, offset); }
+Action moveBy(float seconds, Vec2 offset) {
+    return step(MoveBy, seconds, offset);
+}
 
-Action scaleTo(float seconds, float scale) { return scaleTo(seconds, scale, scale); }
+Action scaleTo(float seconds, float scale) {
+    return scaleTo(seconds, scale, scale);
+}
 
-Action scaleTo(float seconds, float scaleX, float scaleY) { return step(ScaleTo, seconds, {scaleX, scaleY}); }
+Action scaleTo(float seconds, float scaleX, float scaleY) {
+    return step(ScaleTo, seconds, {scaleX, scaleY});
+}
 
-Action scaleBy(float seconds, float factor) { return scaleBy(seconds, factor, factor); }
+Action scaleBy(float seconds, float factor) {
+    return scaleBy(seconds, factor, factor);
+}
 
-Action scaleBy(float seconds, float factorX, float factorY) { return step(ScaleBy, seconds, {factorX, factorY}); }
+Action scaleBy(float seconds, float factorX, float factorY) {
+    return step(ScaleBy, seconds, {factorX, factorY});
+}
 
-Action rotateTo(float seconds, float degrees) { return rotateTo(seconds, degrees, degrees); }
+Action rotateTo(float seconds, float degrees) {
+    return rotateTo(seconds, degrees, degrees);
+}
 
-Action rotateBy(float seconds, float degrees) { return rotateBy(seconds, degrees, degrees); }
+Action rotateBy(float seconds, float degrees) {
+    return rotateBy(seconds, degrees, degrees);
+}
 
-Action rotateTo(float seconds, float degreesX, float degreesY) { return step(RotateTo, seconds, {degreesX, degreesY}); }
+Action rotateTo(float seconds, float degreesX, float degreesY) {
+    return step(RotateTo, seconds, {degreesX, degreesY});
+}
 
-Action rotateBy(float seconds, float degreesX, float degreesY) { return step(RotateBy, seconds, {degreesX, degreesY}); }
+Action rotateBy(float seconds, float degreesX, float degreesY) {
+    return step(RotateBy, seconds, {degreesX, degreesY});
+}
 
 Action tintTo(float seconds, Color color) {
-    return step(TintTo, seconds, {static_cast<float>(color.r), static_cast<float>(color.g)}, {static_cast<float>(color.b), 0});
+    return step(TintTo, seconds, {static_cast<float>(color.r), static_cast<float>(color.g)},
+                {static_cast<float>(color.b), 0});
 }
 
 Action fadeTo(float seconds, int opacity) {
     return step(FadeTo, seconds, {static_cast<float>(std::clamp(opacity, 0, kOpaque)), 0});
 }
 
-Action fadeIn(float seconds) { return fadeTo(seconds, kOpaque); }
+Action fadeIn(float seconds) {
+    return fadeTo(seconds, kOpaque);
+}
 
-Action fadeOut(float seconds) { return fadeTo(seconds, 0); }
+Action fadeOut(float seconds) {
+    return fadeTo(seconds, 0);
+}
 
 Action jumpTo(float seconds, Vec2 position, float height, int jumps) {
     return step(JumpTo, seconds, position, {height, static_cast<float>(jumps)});
@@ -90,15 +115,25 @@ Action bezierTo(float seconds, Vec2 control1, Vec2 control2, Vec2 end) {
     return step(BezierTo, seconds, end, control1, control2);
 }
 
-Action progressTo(float seconds, float percent) { return step(ProgressTo, seconds, {percent, 0}); }
+Action progressTo(float seconds, float percent) {
+    return step(ProgressTo, seconds, {percent, 0});
+}
 
-Action progressFromTo(float seconds, float from, float to) { return step(ProgressFromTo, seconds, {to, 0}, {from, 0}); }
+Action progressFromTo(float seconds, float from, float to) {
+    return step(ProgressFromTo, seconds, {to, 0}, {from, 0});
+}
 
-Action delay(float seconds) { return {Delay, seconds}; }
+Action delay(float seconds) {
+    return {Delay, seconds};
+}
 
-Action call(std::function<void()> callback) { return {Call, 0, ActionBody{.callback = std::move(callback)}}; }
+Action call(std::function<void()> callback) {
+    return {Call, 0, ActionBody{.callback = std::move(callback)}};
+}
 
-Action removeSelf() { return {RemoveSelf, 0}; }
+Action removeSelf() {
+    return {RemoveSelf, 0};
+}
 
 Action sequence(std::vector<Action> steps) {
     float seconds = 0;
@@ -126,7 +161,9 @@ Action forever(Action action) {
     return {List, std::numeric_limits<float>::infinity(), std::move(body)};
 }
 
-Action loop(std::vector<Action> steps) { return forever(sequence(std::move(steps))); }
+Action loop(std::vector<Action> steps) {
+    return forever(sequence(std::move(steps)));
+}
 
 }  // namespace act
 }  // namespace engine

@@ -22,10 +22,14 @@ Vec2 mix(Vec2 from, Vec2 to, float share) {
     return {from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share};
 }
 
-std::uint8_t toChannel(float value) { return static_cast<std::uint8_t>(std::lround(value)); }
+std::uint8_t toChannel(float value) {
+    return static_cast<std::uint8_t>(std::lround(value));
+}
 
 /// The same direction as `angle`, within half a turn of `target`.
-float nearestTurn(float angle, float target) { return target - std::remainder(target - angle, kFullTurn); }
+float nearestTurn(float angle, float target) {
+    return target - std::remainder(target - angle, kFullTurn);
+}
 
 float jumpHeight(float height, float jumps, float share) {
     const float phase = std::fmod(share * jumps, 1.0F);

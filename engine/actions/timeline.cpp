@@ -12,7 +12,9 @@ Timeline::~Timeline() {
     if (listedIn != nullptr) listedIn->remove(*this);
 }
 
-bool Timeline::isBusy() const { return node.isInScene() && !(actions.empty() && timers.empty()); }
+bool Timeline::isBusy() const {
+    return node.isInScene() && !(actions.empty() && timers.empty());
+}
 
 void Timeline::wake() {
     if (listedIn == nullptr && isBusy()) scheduler().add(*this);
@@ -60,20 +62,29 @@ void Timeline::unschedule(std::string_view key) {
     for (const auto& running : timers) {
         if (running->timer.key == key) running->stopped = true;
     }
+    dropStoppedTimers();
 }
 
 void Timeline::unscheduleAll() {
     for (const auto& running : timers) running->stopped = true;
+    dropStoppedTimers();
+}
+
+void Timeline::dropStoppedTimers() {
+    if (!steppingTimers) std::erase_if(timers, [](const auto& running) { return running->stopped; });
 }
 
 bool Timeline::isScheduled(std::string_view key) const {
-    return std::ranges::any_of(timers, [&](const auto& running) { return !running->stopped && running->timer.key == key; });
+    return std::ranges::any_of(timers,
+                               [&](const auto& running) { return !running->stopped && running->timer.key == key; });
 }
 
 void Timeline::stepTimers(float seconds, std::uint64_t frame) {
     if (timers.empty()) return;
+    steppingTimers = true;
     for (std::size_t i = 0; i < timers.size() && timers[i]->startFrame != frame; ++i) stepTimer(*timers[i], seconds);
-    std::erase_if(timers, [](const auto& running) { return running->stopped; });
+    steppingTimers = false;
+    dropStoppedTimers();
 }
 
 void Timeline::stepTimer(RunningTimer& running, float seconds) {

@@ -61,14 +61,16 @@ private:
     void stepActions(float seconds, std::uint64_t frame);
     void stepTimers(float seconds, std::uint64_t frame);
     void stepTimer(RunningTimer& running, float seconds);
+    void dropStoppedTimers();
 
     Node& node;
     std::vector<RunningAction> actions;
-    /// A stopped timer stays until the next step is over, since it may be the one that is running.
+    /// A stopped timer stays until the step is over, since it may be the one that is running.
     std::vector<std::unique_ptr<RunningTimer>> timers;
     /// Counts `stopActions`, so that a step can tell that a callback emptied the list under it.
     unsigned stops = 0;
     bool actionsPaused = false;
+    bool steppingTimers = false;
     Scheduler* listedIn = nullptr;
     std::size_t slot = 0;
 };

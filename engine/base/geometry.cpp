@@ -5,7 +5,9 @@
 
 namespace engine {
 
-float Vec2::length() const { return std::sqrt(x * x + y * y); }
+float Vec2::length() const {
+    return std::sqrt(x * x + y * y);
+}
 
 Rect Rect::intersection(const Rect& other) const {
     const float left = std::max(x, other.x);
@@ -27,8 +29,12 @@ Transform Transform::inverse() const {
     constexpr float kFarAway = 1e9F;
     const float determinant = a * d - b * c;
     if (!std::isnormal(determinant)) return {0, 0, 0, 0, kFarAway, kFarAway};
-    return {d / determinant, -b / determinant, -c / determinant, a / determinant,
-            (c * ty - d * tx) / determinant, (b * tx - a * ty) / determinant};
+    return {d / determinant,
+            -b / determinant,
+            -c / determinant,
+            a / determinant,
+            (c * ty - d * tx) / determinant,
+            (b * tx - a * ty) / determinant};
 }
 
 }  // namespace engine

@@ -13,16 +13,22 @@ int liveNodes = 0;
 
 }  // namespace
 
-Node* Node::create() { return make<Node>(); }
+Node* Node::create() {
+    return make<Node>();
+}
 
-Node::Node() { ++liveNodes; }
+Node::Node() {
+    ++liveNodes;
+}
 
 Node::~Node() {
     for (const auto& child : children) child->parent = nullptr;
     --liveNodes;
 }
 
-int Node::liveCount() { return liveNodes; }
+int Node::liveCount() {
+    return liveNodes;
+}
 
 void Node::addChild(Node* child) {
     if (child == nullptr) return;
@@ -43,7 +49,8 @@ void Node::insertChild(std::shared_ptr<Node> child) {
 
 std::shared_ptr<Node> Node::extractChild(const Node* child) {
     // From the back, where the short-lived children are.
-    const auto found = std::find_if(children.rbegin(), children.rend(), [&](const auto& own) { return own.get() == child; });
+    const auto found =
+        std::find_if(children.rbegin(), children.rend(), [&](const auto& own) { return own.get() == child; });
     std::shared_ptr<Node> extracted = std::move(*found);
     children.erase(std::next(found).base());
     return extracted;
@@ -62,7 +69,9 @@ void Node::place(const Placement& placement) {
     if (placement.visible) setVisible(*placement.visible);
 }
 
-void Node::removeFromParentAndCleanup(bool cleanup) { detach(cleanup); }
+void Node::removeFromParentAndCleanup(bool cleanup) {
+    detach(cleanup);
+}
 
 void Node::removeChild(Node* child) {
     if (child != nullptr && child->parent == this) child->detach(true);
@@ -136,7 +145,9 @@ void Node::listenToTouches(TouchListener listener) {
     touchListener = std::make_shared<const TouchListener>(std::move(listener));
 }
 
-void Node::stopListeningToTouches() { touchListener.reset(); }
+void Node::stopListeningToTouches() {
+    touchListener.reset();
+}
 
 void Node::listenToKeys(std::function<void(Key)> listener) {
     keyListener = listener ? std::make_shared<const std::function<void(Key)>>(std::move(listener)) : nullptr;

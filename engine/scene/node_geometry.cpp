@@ -16,7 +16,9 @@ Vec2 turnedAxis(float degrees) {
     return {std::cos(radians), -std::sin(radians)};
 }
 
-Rect contentRect(Size size) { return {0, 0, size.width, size.height}; }
+Rect contentRect(Size size) {
+    return {0, 0, size.width, size.height};
+}
 
 }  // namespace
 
@@ -65,27 +67,45 @@ Transform Node::toParent() const {
     return transform;
 }
 
-Size Node::getScaledSize() const { return {nodeSize.width * nodeScale.x, nodeSize.height * nodeScale.y}; }
+Size Node::getScaledSize() const {
+    return {nodeSize.width * nodeScale.x, nodeSize.height * nodeScale.y};
+}
 
-Rect Node::getBounds() const { return toParent().apply(contentRect(nodeSize)); }
+Rect Node::getBounds() const {
+    return toParent().apply(contentRect(nodeSize));
+}
 
-Rect Node::getWorldBounds() const { return getWorldTransform().apply(contentRect(nodeSize)); }
+Rect Node::getWorldBounds() const {
+    return getWorldTransform().apply(contentRect(nodeSize));
+}
 
 Transform Node::getWorldTransform() const {
     return parent != nullptr ? parent->getWorldTransform() * toParent() : toParent();
 }
 
-Vec2 Node::toWorld(Vec2 local) const { return getWorldTransform().apply(local); }
+Vec2 Node::toWorld(Vec2 local) const {
+    return getWorldTransform().apply(local);
+}
 
-Vec2 Node::toLocal(Vec2 world) const { return getWorldTransform().inverse().apply(world); }
+Vec2 Node::toLocal(Vec2 world) const {
+    return getWorldTransform().inverse().apply(world);
+}
 
-bool Node::containsWorldPoint(Vec2 world) const { return contentRect(nodeSize).contains(toLocal(world)); }
+bool Node::containsWorldPoint(Vec2 world) const {
+    return contentRect(nodeSize).contains(toLocal(world));
+}
 
-bool Node::isShown() const { return inScene && nodeVisible && (parent == nullptr || parent->isShown()); }
+bool Node::isShown() const {
+    return inScene && nodeVisible && (parent == nullptr || parent->isShown());
+}
 
-void Node::setColor(Color color) { nodeColor = color; }
+void Node::setColor(Color color) {
+    nodeColor = color;
+}
 
-void Node::setOpacity(int opacity) { nodeOpacity = std::clamp(opacity, 0, kOpaque); }
+void Node::setOpacity(int opacity) {
+    nodeOpacity = std::clamp(opacity, 0, kOpaque);
+}
 
 bool Node::isClippedAt(Vec2 world) const {
     for (const Node* ancestor = parent; ancestor != nullptr; ancestor = ancestor->parent) {

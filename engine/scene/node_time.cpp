@@ -16,7 +16,9 @@ Timeline& Node::ensureTimeline() {
     return *nodeTimeline;
 }
 
-void Node::runAction(const Action& action) { ensureTimeline().run(action); }
+void Node::runAction(const Action& action) {
+    ensureTimeline().run(action);
+}
 
 void Node::runAfter(float seconds, std::function<void()> callback) {
     runAction(act::sequence({act::delay(seconds), act::call(std::move(callback))}));
@@ -26,7 +28,9 @@ void Node::stopAllActions() {
     if (nodeTimeline) nodeTimeline->stopActions();
 }
 
-bool Node::hasActions() const { return nodeTimeline && nodeTimeline->hasActions(); }
+bool Node::hasActions() const {
+    return nodeTimeline && nodeTimeline->hasActions();
+}
 
 void Node::scheduleOnce(std::string_view key, float seconds, std::function<void()> callback) {
     ensureTimeline().schedule({std::string(key), seconds, false, ignoringFrameTime(std::move(callback))});
@@ -48,7 +52,9 @@ void Node::unscheduleAll() {
     if (nodeTimeline) nodeTimeline->unscheduleAll();
 }
 
-bool Node::isScheduled(std::string_view key) const { return nodeTimeline && nodeTimeline->isScheduled(key); }
+bool Node::isScheduled(std::string_view key) const {
+    return nodeTimeline && nodeTimeline->isScheduled(key);
+}
 
 void Node::pause() {
     nodePaused = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "engine/scene/sprite.h"
@@ -15,6 +16,8 @@ public:
 
     static Button* create(std::string_view normalPicture, std::string_view pressedPicture);
 
+    Button();
+
     /// Returns the button, so that it chains.
     Button* onPress(Callback callback);
     /// Runs the handler, as a press does.
@@ -22,6 +25,7 @@ public:
 
     [[nodiscard]] bool isEnabled() const;
     void setEnabled(bool enabled);
+    /// Shows the pressed picture or, when the two are the same, shades the normal one.
     void setPressed(bool pressed);
     [[nodiscard]] Sprite* getNormalImage() const;
     [[nodiscard]] Sprite* getPressedImage() const;
@@ -31,6 +35,15 @@ public:
 
     void setColor(Color color) override;
     void setOpacity(int opacity) override;
+
+private:
+    Held<Sprite> normalImage;
+    Held<Sprite> pressedImage;
+    Callback handler;
+    /// The normal picture's own colour, while a press shades it.
+    std::optional<Color> unshaded;
+    bool buttonEnabled = true;
+    bool buttonPressed = false;
 };
 
 }  // namespace engine

@@ -19,6 +19,10 @@ public:
 
 protected:
     void draw(Renderer& renderer, const Transform& toWorld) override;
+
+private:
+    From side = From::Left;
+    float shownPercent = 0;
 };
 
 }  // namespace engine

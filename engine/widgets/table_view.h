@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <vector>
+
 #include "engine/widgets/scroll_view.h"
 
 namespace engine {
@@ -28,6 +31,25 @@ public:
     void reloadData();
     /// Null for a cell that is out of view.
     [[nodiscard]] Node* cellAt(int index) const;
+
+protected:
+    void onScrolled() override;
+    void onTapped(Vec2 world) override;
+
+private:
+    [[nodiscard]] float cellLength() const;
+    /// How far a point of the container lies from the start of the list.
+    [[nodiscard]] float distanceOf(Vec2 point) const;
+    /// How far the view's leading edge lies from the start of the list.
+    [[nodiscard]] float scrolledDistance() const;
+    void recycleCellsOutside(int first, int last);
+    void showCell(int index);
+
+    TableDataSource* dataSource = nullptr;
+    int cellCount = 0;
+    Size sizeOfCell;
+    std::map<int, Held<Node>> cells;
+    std::vector<Held<Node>> spareCells;
 };
 
 }  // namespace engine
