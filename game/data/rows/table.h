@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace game {
+
+/// A column's name and the member that holds it.
+struct Column {
+    std::string_view name;
+    std::variant<int*, double*, std::string*> member;
+};
+
+/// In the table's own order, the key first. Spare columns at the end of a catalogue table may be left out.
+using Columns = std::vector<Column>;
+
+/// The values for the question marks of a statement.
+using SqlValues = std::vector<std::variant<int, std::string>>;
+
+/// Writes and runs the statements of one table. A statement that fails is logged and changes nothing.
+struct Table {
+    enum class File { Save, GameData };
+
+    /// Reads each row that `clause` ("WHERE a=? ORDER BY b") selects into the columns that `nextRow` hands out.
+    bool select(std::string_view clause, const SqlValues& values, const std::function<Columns()>& nextRow) const;
+    [[nodiscard]] int count(std::string_view clause, const SqlValues& values) const;
+    /// Stores the new row id in the key member, or 0 on failure.
+    bool insert(const Columns& columns) const;
+    bool update(const Columns& columns) const;
+    bool remove(std::string_view clause, const SqlValues& values) const;
+
+    std::string_view name;
+    File file;
+};
+
+/// "WHERE key=?"
+[[nodiscard]] std::string whereKey(const Columns& columns);
+[[nodiscard]] int keyOf(const Columns& columns);
+
+/// The nine free-use columns that many tables end in. They hold "0" when they carry nothing.
+struct FreeTexts {
+    [[nodiscard]] Columns withFreeTexts(Columns leading);
+
+    std::string c1 = "0", c2 = "0", c3 = "0", c4 = "0", c5 = "0", c6 = "0", c7 = "0", c8 = "0", c9 = "0";
+};
+
+}  // namespace game
