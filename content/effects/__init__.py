@@ -1,0 +1,1 @@
+"""Bodies that are not creatures: the effects of a fight, the celebrations, and the guide."""
