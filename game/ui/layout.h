@@ -8,6 +8,8 @@
 
 namespace game {
 
+class ProductBody;
+
 /// The factor from layout points to window pixels.
 [[nodiscard]] float uiScale();
 
@@ -27,6 +29,9 @@ Sprite* addSprite(Node* parent, std::string_view picture, const Placement& place
 
 /// Adds a button in a menu of its own. The menu stands at the parent's origin and takes the placement's z.
 Button* addButton(Node* parent, Button* button, Placement placement, Button::Callback onPress = {});
+
+/// Adds one of the animated decorations, such as a building's smoke, looping its first sequence.
+ProductBody* addDecoration(Node* parent, int bodyId, const Placement& placement = {});
 
 /// Adds the animated tutorial hand, named "Arrow" and pointing left, unless the parent has one.
 void addTutorialHand(Node* parent, Vec2 at, int z = 1, float scale = 1);

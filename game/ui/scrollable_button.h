@@ -36,7 +36,6 @@ protected:
 private:
     /// Only one of these buttons is held at a time, however many lie under the finger.
     [[nodiscard]] static bool anyButtonPressed();
-    [[nodiscard]] bool isHeld() const;
     bool press(const Touch& touch);
     void follow(const Touch& touch);
     void lift();
@@ -49,7 +48,8 @@ private:
     std::string pressedImage;
     Sprite* imageSprite = nullptr;
     Callback callback;
-    bool dragged = false;
+    /// Pressed, and not yet dragged.
+    bool holding = false;
 };
 
 }  // namespace game

@@ -47,7 +47,7 @@ public:
 private:
     void setUpBackground();
     void loadMainMenu();
-    void mainMenuCallBack(Node* sender);
+    static void mainMenuCallBack(Node* sender);
     static void setRedMarkForAvailables(Node* building);
     static void removeRedMarkFromUnavailables(Node* building);
     void markAvailable(Building building, bool available) const;

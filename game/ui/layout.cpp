@@ -1,0 +1,69 @@
+#include "game/ui/layout.h"
+
+#include "engine/audio/audio.h"
+#include "engine/widgets/menu.h"
+#include "game/app/constants.h"
+#include "game/app/game_app.h"
+#include "game/body/product_body.h"
+#include "game/data/resources.h"
+#include "game/village/objects.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kHandName = "Arrow";
+
+}  // namespace
+
+float uiScale() { return GameApp::sharedApplication()->uiScale; }
+
+Vec2 scaled(float x, float y) { return Vec2{x, y} * uiScale(); }
+
+Size scaledSize(float width, float height) { return Size{width, height} * uiScale(); }
+
+Vec2 middleOf(const Node* node) { return node->getContentSize().center(); }
+
+float scaleForWidth(const Node* node, float width) {
+    const float own = node->getContentSize().width;
+    return own > 0 ? width / own : 1;
+}
+
+void stretchTo(Node* node, Size size) {
+    const float height = node->getContentSize().height;
+    node->setScale(scaleForWidth(node, size.width), height > 0 ? size.height / height : 1);
+}
+
+Sprite* addSprite(Node* parent, std::string_view picture, const Placement& placement) {
+    return parent->add(Sprite::create(picture), placement);
+}
+
+Button* addButton(Node* parent, Button* button, Placement placement, Button::Callback onPress) {
+    Menu* menu = parent->add(Menu::create(), {.at = Vec2{}, .z = std::exchange(placement.z, std::nullopt)});
+    if (onPress) button->onPress(std::move(onPress));
+    return menu->add(button, placement);
+}
+
+ProductBody* addDecoration(Node* parent, int bodyId, const Placement& placement) {
+    ProductBody* body = parent->add(ProductBody::create(bodyId, 1, false, kReplaceSkeletalAnimationOtherPath), placement);
+    body->startNewAnimation(0);
+    return body;
+}
+
+void addTutorialHand(Node* parent, Vec2 at, int z, float scale) {
+    if (parent == nullptr || parent->getChildByName(kHandName) != nullptr) return;
+    Objects::highlightTutorialArrow(addSprite(parent, kReplaceStoreProductUpdatePath + "hand.png",
+                                              {.at = at, .scale = scale, .z = z, .name = kHandName, .rotation = 90}));
+}
+
+void removeTutorialHand(Node* parent) {
+    if (parent != nullptr) parent->removeChildByName(kHandName);
+}
+
+void playSound(std::string_view file) { audio().playEffect(kReplaceSoundPath + std::string(file)); }
+
+std::string resourceIcon(int resource) {
+    if (resource == static_cast<int>(ResourceId::Experience)) return kImagesResourceBarPath + "star.png";
+    return kImagesResourceBarPath + Resources::sharedManager()->getResourceInfo(resource).res_name + ".png";
+}
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#include "game/ui/messege.h"
+
+#include "engine/io/settings.h"
+#include "game/events/tutorial.h"
+#include "game/profile/zeku_networking.h"
+#include "game/ui/guide.h"
+#include "game/village/game_node.h"
+
+namespace game {
+namespace {
+
+/// The window makes room for the guide by this many pixels, whatever the UI scale.
+constexpr Vec2 kAside{150, 0};
+
+Action bounce() {
+    const auto hop = [](float height) { return act::jumpBy(0.2F, {}, height, 1); };
+    return act::loop({act::delay(1), hop(40), hop(30), hop(20), act::delay(4)});
+}
+
+}  // namespace
+
+Messege* Messege::create() { return build<Messege>(); }
+
+bool Messege::init() {
+    if (!initWithTouch()) return false;
+    resetName("ShowGoal-welcomeMessege");
+    loadBackgroundColor(kDeepDim);
+    loadSmallBackground(kReplaceStoreMessegePath + "bgPopupBack.png");
+    loadTitle("Welcome");
+    for (Node* piece : std::initializer_list<Node*>{background.get(), titleLabel.get()}) {
+        piece->moveBy(kAside);
+        piece->runAction(bounce());
+    }
+    loadMessage();
+    loadCharacter();
+    return true;
+}
+
+void Messege::loadMessage() {
+    const Size window = background->getContentSize();
+    Label* text = createLabel(
+        "Welcome to the Vellumbrook. Lets start the first battle with your free heroes. You can summon more if you need.",
+        28);
+    background->add(text->box({window.width - 10, window.height - 50})->align(Align::Left),
+                    {.at = Vec2{window.width / 2 + 10, window.height - 160}, .name = "lblPowerValue", .color = kWhite});
+}
+
+void Messege::loadCharacter() { loadSpineCharacter(); }
+
+void Messege::loadSpineCharacter() {
+    Skeleton* guide = createGuide();
+    guide->setScale(-0.65F, 0.65F);
+    const Vec2 feet = scaled(250, -150) + Vec2{-guide->getWidth() / 2, middleOf(background.get()).y};
+    add(Node::create(), {.at = feet, .scale = uiScale()})->add(guide);
+}
+
+void Messege::onTouchEnded(const Touch& /*touch*/) {
+    ZEKUNetworking::getInstance()->sendUserActivity("OkButtonTap");
+    settings().setInt(kKeyGoalNo, 2);
+    removeFromParent();
+    village()->showArrow();
+}
+
+}  // namespace game

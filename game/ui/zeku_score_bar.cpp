@@ -1,0 +1,97 @@
+#include "game/ui/zeku_score_bar.h"
+
+#include "engine/audio/audio.h"
+#include "game/data/db_user_info.h"
+#include "game/data/resources.h"
+#include "game/ui/store_panel.h"
+#include "game/ui/wallet_labels.h"
+#include "game/village/game_hud.h"
+
+namespace game {
+namespace {
+
+struct SharedBar {
+    Held<ZEKUScoreBar> bar;
+};
+
+const DBUserInfo& player() { return *GameApp::sharedApplication()->user; }
+
+}  // namespace
+
+ZEKUScoreBar* ZEKUScoreBar::sharedManager() {
+    Held<ZEKUScoreBar>& bar = GameApp::shared<SharedBar>().bar;
+    if (!bar) bar = hold(create());
+    return bar.get();
+}
+
+ZEKUScoreBar* ZEKUScoreBar::create() { return build<ZEKUScoreBar>(); }
+
+bool ZEKUScoreBar::init() {
+    windowSize = frameSize();
+    loadScoreBar();
+    return true;
+}
+
+void ZEKUScoreBar::loadScoreBar() {
+    loadLevelBadge();
+    loadExperienceBar();
+    loadResourceBar(ResourceId::Coins, 1, 0, coinBuyCallBack);
+    loadResourceBar(ResourceId::Food, 0, 0, foodBuyCallBack);
+    loadResourceBar(ResourceId::EvoMaterials, 0, 1, {});
+    loadResourceBar(ResourceId::Bucks, 0, 2, inAppCallBack);
+}
+
+void ZEKUScoreBar::loadLevelBadge() {
+    levelButton = StorePanel::createButton(kImagesResourceBarPath + "xpr.png")->onPress(scoreBarCallBack);
+    levelButton->place({.scale = 1.2F * uiScale(), .tag = 18});
+    const Vec2 half = levelButton->getScaledSize().center();
+    add(Menu::create({levelButton}), {.at = Vec2{half.x, windowSize.height - half.y} + scaled(10, -6), .z = 2});
+
+    levelLabel = StorePanel::createLabel(std::to_string(player().level), 24)->box(levelButton->getContentSize());
+    levelButton->add(levelLabel, {.at = middleOf(levelButton), .color = kWhite});
+}
+
+void ZEKUScoreBar::loadExperienceBar() {
+    Button* frame = StorePanel::createButton(kImagesResourceBarPath + "xp-bar-frame.png")->onPress(scoreBarCallBack);
+    frame->place({.scale = uiScale(), .tag = 12});
+    const Vec2 half = frame->getScaledSize().center();
+    add(Menu::create({frame}), {.at = Vec2{half.x, windowSize.height - half.y} + scaled(25, -20), .z = 1});
+
+    experienceBarButton = frame;
+    experienceProgress = frame->add(ProgressBar::create(kImagesResourceBarPath + "xp-bar-progress.png"),
+                                    {.at = middleOf(frame), .z = 1});
+}
+
+void ZEKUScoreBar::loadResourceBar(int resource, int column, int row, Button::Callback onPress) {
+    const float s = uiScale();
+    Node* bar = StorePanel::loadResourceScorBar(resource);
+    const Size size = bar->getContentSize();
+    const Vec2 corner{windowSize.width - size.width / 2 - 10 * s, windowSize.height - size.height / 2 - 24 * s};
+    const Vec2 step{static_cast<float>(column) * (size.width + 10 * s), static_cast<float>(row) * 50 * s};
+    add(bar, {.at = corner - step, .z = 2});
+
+    if (!onPress) return;
+    bar->getChildByName("menuResource")->child<Button>("btnResource")->onPress(std::move(onPress))->setTag(resource);
+}
+
+void ZEKUScoreBar::updateScoreBar() {
+    const DBUserInfo& user = player();
+    const bool atTopLevel = user.expSpan <= 0;
+    experienceProgress->setPercent(
+        atTopLevel ? 100 : 100 * static_cast<float>(user.expCurrent) / static_cast<float>(user.expSpan));
+    levelLabel->setText(std::to_string(user.level));
+    WalletLabels::refresh();
+}
+
+void ZEKUScoreBar::scoreBarCallBack(Node* /*sender*/) { openPanel(PanelId::Profile); }
+
+void ZEKUScoreBar::coinBuyCallBack(Node* /*sender*/) { openPanel(PanelId::CoinExchange); }
+
+void ZEKUScoreBar::foodBuyCallBack(Node* /*sender*/) { openPanel(PanelId::FoodExchange); }
+
+void ZEKUScoreBar::inAppCallBack(Node* /*sender*/) {
+    audio().playEffect(kImagesMinigameSoundsPath + "resource-tab.mp3");
+    openPanel(PanelId::GemShop);
+}
+
+}  // namespace game
