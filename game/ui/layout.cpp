@@ -15,13 +15,21 @@ constexpr std::string_view kHandName = "Arrow";
 
 }  // namespace
 
-float uiScale() { return GameApp::sharedApplication()->uiScale; }
+float uiScale() {
+    return app().uiScale;
+}
 
-Vec2 scaled(float x, float y) { return Vec2{x, y} * uiScale(); }
+Vec2 scaled(float x, float y) {
+    return Vec2{x, y} * uiScale();
+}
 
-Size scaledSize(float width, float height) { return Size{width, height} * uiScale(); }
+Size scaledSize(float width, float height) {
+    return Size{width, height} * uiScale();
+}
 
-Vec2 middleOf(const Node* node) { return node->getContentSize().center(); }
+Vec2 middleOf(const Node* node) {
+    return node->getContentSize().center();
+}
 
 float scaleForWidth(const Node* node, float width) {
     const float own = node->getContentSize().width;
@@ -44,7 +52,8 @@ Button* addButton(Node* parent, Button* button, Placement placement, Button::Cal
 }
 
 ProductBody* addDecoration(Node* parent, int bodyId, const Placement& placement) {
-    ProductBody* body = parent->add(ProductBody::create(bodyId, 1, false, kReplaceSkeletalAnimationOtherPath), placement);
+    ProductBody* body =
+        parent->add(ProductBody::create(bodyId, 1, false, kReplaceSkeletalAnimationOtherPath), placement);
     body->startNewAnimation(0);
     return body;
 }
@@ -59,11 +68,13 @@ void removeTutorialHand(Node* parent) {
     if (parent != nullptr) parent->removeChildByName(kHandName);
 }
 
-void playSound(std::string_view file) { audio().playEffect(kReplaceSoundPath + std::string(file)); }
+void playSound(std::string_view file) {
+    audio().playEffect(kReplaceSoundPath + std::string(file));
+}
 
-std::string resourceIcon(int resource) {
-    if (resource == static_cast<int>(ResourceId::Experience)) return kImagesResourceBarPath + "star.png";
-    return kImagesResourceBarPath + Resources::sharedManager()->getResourceInfo(resource).res_name + ".png";
+std::string resourceIcon(AnyResourceId resource) {
+    if (resource.is(ResourceId::Experience)) return kImagesResourceBarPath + "star.png";
+    return kImagesResourceBarPath + Resources::sharedManager().getResourceInfo(resource).res_name + ".png";
 }
 
 }  // namespace game

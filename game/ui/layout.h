@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/widgets/button.h"
+#include "game/app/ids.h"
 #include "game/app/prelude.h"
 
 namespace game {
@@ -41,6 +42,6 @@ void removeTutorialHand(Node* parent);
 void playSound(std::string_view file);
 
 /// The icon of a resource, or the star for experience.
-[[nodiscard]] std::string resourceIcon(int resource);
+[[nodiscard]] std::string resourceIcon(AnyResourceId resource);
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "game/ui/level_up_show.h"
 
-#include "game/data/db_user_info.h"
+#include "game/data/rows/db_user_info.h"
 
 namespace game {
 namespace {
@@ -9,7 +9,9 @@ constexpr int kFanfareBody = 7620;
 
 }  // namespace
 
-LevelUpShow* LevelUpShow::create() { return build<LevelUpShow>(); }
+LevelUpShow* LevelUpShow::create() {
+    return build<LevelUpShow>();
+}
 
 bool LevelUpShow::init() {
     if (!initWithTouch()) return false;
@@ -26,6 +28,8 @@ void LevelUpShow::loadUserLevel() {
         {.at = panelSize.center() + scaled(0, 25), .color = kWhite});
 }
 
-void LevelUpShow::onTouchEnded(const Touch& /*touch*/) { removeFromParent(); }
+void LevelUpShow::onTouchEnded(const Touch& /*touch*/) {
+    removeFromParent();
+}
 
 }  // namespace game

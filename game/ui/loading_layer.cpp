@@ -2,7 +2,9 @@
 
 namespace game {
 
-LoadingLayer* LoadingLayer::create() { return build<LoadingLayer>(); }
+LoadingLayer* LoadingLayer::create() {
+    return build<LoadingLayer>();
+}
 
 bool LoadingLayer::init() {
     if (!initWithTouch()) return false;

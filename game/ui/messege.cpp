@@ -1,7 +1,6 @@
 #include "game/ui/messege.h"
 
 #include "engine/io/settings.h"
-#include "game/events/tutorial.h"
 #include "game/profile/zeku_networking.h"
 #include "game/ui/guide.h"
 #include "game/village/game_node.h"
@@ -19,7 +18,9 @@ Action bounce() {
 
 }  // namespace
 
-Messege* Messege::create() { return build<Messege>(); }
+Messege* Messege::create() {
+    return build<Messege>();
+}
 
 bool Messege::init() {
     if (!initWithTouch()) return false;
@@ -39,13 +40,16 @@ bool Messege::init() {
 void Messege::loadMessage() {
     const Size window = background->getContentSize();
     Label* text = createLabel(
-        "Welcome to the Vellumbrook. Lets start the first battle with your free heroes. You can summon more if you need.",
+        "Welcome to the Vellumbrook. Lets start the first battle with your free heroes. You can summon more if you "
+        "need.",
         28);
     background->add(text->box({window.width - 10, window.height - 50})->align(Align::Left),
                     {.at = Vec2{window.width / 2 + 10, window.height - 160}, .name = "lblPowerValue", .color = kWhite});
 }
 
-void Messege::loadCharacter() { loadSpineCharacter(); }
+void Messege::loadCharacter() {
+    loadSpineCharacter();
+}
 
 void Messege::loadSpineCharacter() {
     Skeleton* guide = createGuide();
@@ -55,7 +59,7 @@ void Messege::loadSpineCharacter() {
 }
 
 void Messege::onTouchEnded(const Touch& /*touch*/) {
-    ZEKUNetworking::getInstance()->sendUserActivity("OkButtonTap");
+    ZEKUNetworking::getInstance().sendUserActivity("OkButtonTap");
     settings().setInt(kKeyGoalNo, 2);
     removeFromParent();
     village()->showArrow();

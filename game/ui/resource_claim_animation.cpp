@@ -16,12 +16,13 @@ constexpr std::string_view kLaunchTimer = "launch";
 
 }  // namespace
 
-ResourceClaimAnimation* ResourceClaimAnimation::create(int resource, int count, Vec2 start, Vec2 target,
+ResourceClaimAnimation* ResourceClaimAnimation::create(AnyResourceId resource, int count, Vec2 start, Vec2 target,
                                                        float fromScale, float toScale) {
     return build<ResourceClaimAnimation>(resource, count, start, target, fromScale, toScale);
 }
 
-bool ResourceClaimAnimation::init(int resource, int count, Vec2 start, Vec2 target, float fromScale, float toScale) {
+bool ResourceClaimAnimation::init(AnyResourceId resource, int count, Vec2 start, Vec2 target, float fromScale,
+                                  float toScale) {
     iconPicture = resourceIcon(resource);
     iconCount = std::clamp(count, 1, kMostIcons);
     iconsLeft = iconCount;
@@ -34,8 +35,9 @@ bool ResourceClaimAnimation::init(int resource, int count, Vec2 start, Vec2 targ
 }
 
 void ResourceClaimAnimation::launchIcon() {
-    Sprite* icon = addSprite(this, iconPicture,
-                             {.scale = uiScale(), .z = launchedCount, .rotation = static_cast<float>(launchedCount) * 180});
+    Sprite* icon =
+        addSprite(this, iconPicture,
+                  {.scale = uiScale(), .z = launchedCount, .rotation = static_cast<float>(launchedCount) * 180});
     icon->runAction(act::loop({act::rotateTo(0.5F, 180), act::rotateTo(0.5F, 360)}));
     icon->runAction(flightPath());
     if (startScale > 0 && endScale > 0) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/sprite.h"
+#include "game/app/ids.h"
 #include "game/app/prelude.h"
 
 namespace game {
@@ -14,10 +15,10 @@ public:
     static constexpr int kZ = 100;
 
     /// `start` is in the parent's coordinates and `target` in the window's. Without scales, icons keep the UI scale.
-    static ResourceClaimAnimation* create(int resource, int count, Vec2 start, Vec2 target, float fromScale = 0,
-                                          float toScale = 0);
+    static ResourceClaimAnimation* create(AnyResourceId resource, int count, Vec2 start, Vec2 target,
+                                          float fromScale = 0, float toScale = 0);
 
-    bool init(int resource, int count, Vec2 start, Vec2 target, float fromScale, float toScale);
+    bool init(AnyResourceId resource, int count, Vec2 start, Vec2 target, float fromScale, float toScale);
 
 private:
     void launchIcon();

@@ -14,11 +14,15 @@ struct Finger {
     Weak<ScrollableButton> heldButton;
 };
 
-Weak<ScrollableButton>& heldButton() { return GameApp::shared<Finger>().heldButton; }
+Weak<ScrollableButton>& heldButton() {
+    return GameApp::shared<Finger>().heldButton;
+}
 
 }  // namespace
 
-ScrollableButton* ScrollableButton::create(std::string_view picture) { return create(picture, picture); }
+ScrollableButton* ScrollableButton::create(std::string_view picture) {
+    return create(picture, picture);
+}
 
 ScrollableButton* ScrollableButton::create(std::string_view normal, std::string_view pressed) {
     return build<ScrollableButton>(normal, pressed);
@@ -63,9 +67,13 @@ void ScrollableButton::setImage(std::string_view picture, State state) {
     }
 }
 
-void ScrollableButton::onExit() { release(); }
+void ScrollableButton::onExit() {
+    release();
+}
 
-bool ScrollableButton::anyButtonPressed() { return static_cast<bool>(heldButton()); }
+bool ScrollableButton::anyButtonPressed() {
+    return static_cast<bool>(heldButton());
+}
 
 bool ScrollableButton::press(const Touch& touch) {
     if (!Objects::checkSpriteTouch(imageSprite, touch.position) || isClippedAt(touch.position)) return false;

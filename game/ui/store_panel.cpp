@@ -54,7 +54,9 @@ void StorePanel::loadBackgroundColor(int opacity) {
     dimLayer = add(ColorLayer::create(kBlack, opacity, panelSize), {.z = kDimZ});
 }
 
-void StorePanel::loadBackground() { loadBackground(kReplaceStorePath + "bg-store-panel-large.png"); }
+void StorePanel::loadBackground() {
+    loadBackground(kReplaceStorePath + "bg-store-panel-large.png");
+}
 
 void StorePanel::loadBackground(std::string_view picture) {
     background = addSprite(this, picture, {.at = panelSize.center()});
@@ -65,7 +67,9 @@ void StorePanel::loadSmallBackground(std::string_view picture) {
     background = addSprite(this, picture, {.at = panelSize.center(), .scale = uiScale()});
 }
 
-void StorePanel::loadTopBar() { loadTopBar(kReplaceStorePath + "top-bar.png"); }
+void StorePanel::loadTopBar() {
+    loadTopBar(kReplaceStorePath + "top-bar.png");
+}
 
 void StorePanel::loadTopBar(std::string_view picture) {
     topBar = addSprite(this, picture, {.z = kBarZ});
@@ -83,13 +87,15 @@ void StorePanel::loadBottomBar() {
 void StorePanel::loadTitle(std::string_view title) {
     const float s = uiScale();
     const float height = GameApp::isContainObject(this, topBar.get()) ? topBar->getScaledSize().height : 60 * s;
-    const float y = background ? (panelSize.height + background->getScaledSize().height) / 2 - 35 * s
-                               : panelSize.height - 30 * s;
+    const float y =
+        background ? (panelSize.height + background->getScaledSize().height) / 2 - 35 * s : panelSize.height - 30 * s;
     titleLabel = add(createHeadline(title, 40 * s)->box({panelSize.width, height}),
                      {.at = Vec2{panelSize.width / 2, y}, .z = kTitleZ});
 }
 
-void StorePanel::loadCrossButton() { loadCrossButton(kReplaceButtonPath + "btn-cross-normal.png"); }
+void StorePanel::loadCrossButton() {
+    loadCrossButton(kReplaceButtonPath + "btn-cross-normal.png");
+}
 
 void StorePanel::loadCrossButton(std::string_view picture) {
     Button* button = createButton(picture)->onPress([this](Node* sender) { crossCallBack(sender); });
@@ -101,12 +107,16 @@ void StorePanel::loadCrossButton(std::string_view picture) {
     add(Menu::create({button}), {.at = panelSize.center() + Vec2{-inset.x, inset.y}, .z = kTitleZ});
 }
 
-Size StorePanel::getTableViewContentSize() const { return {getContentSize().width, 360 * uiScale()}; }
+Size StorePanel::getTableViewContentSize() const {
+    return {getContentSize().width, 360 * uiScale()};
+}
 
 Vec2 StorePanel::getTableViewPosition() const {
     return {0, static_cast<float>(panelSize.height / 2.0 - 220.0 * uiScale())};
 }
 
-Size StorePanel::cellSizeForTable() { return scaledSize(250, 360); }
+Size StorePanel::cellSizeForTable() {
+    return scaledSize(250, 360);
+}
 
 }  // namespace game

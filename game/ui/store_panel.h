@@ -12,9 +12,9 @@
 
 namespace game {
 
-class DBMyProduct;
-class DBProductInfo;
-class ProductData;
+struct DBMyProduct;
+struct DBProductInfo;
+struct ProductData;
 
 /// The base of every screen and pop-up: a window-sized node on the HUD that removes itself when it closes.
 ///
@@ -87,13 +87,13 @@ public:
     // Resources.
 
     /// A chip centred on its icon "imgResource", with the amount "lblResource" to the right.
-    static Node* loadResourceData(int resource, int amount, bool unscaled);
+    static Node* loadResourceData(AnyResourceId resource, int amount, bool unscaled);
     /// Null unless the text is one pair such as "1,500".
     static Node* loadResourceData(std::string_view pair, bool unscaled);
     /// A bar centred on its frame, the Button "btnResource" of the menu "menuResource", with "lblResourceAmount".
-    static Node* loadResourceScorBar(int resource, int amount);
+    static Node* loadResourceScorBar(AnyResourceId resource, int amount);
     /// A bar that stays equal to the wallet.
-    static Node* loadResourceScorBar(int resource);
+    static Node* loadResourceScorBar(AnyResourceId resource);
 
 protected:
     virtual bool onTouchBegan(const Touch& /*touch*/) { return true; }

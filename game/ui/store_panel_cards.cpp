@@ -114,7 +114,7 @@ Node* StorePanel::loadProductInfo(const DBProductInfo& info, bool unscaled) {
 }
 
 Node* StorePanel::loadProductInfo(const ProductData& creature, bool unscaled) {
-    return createCard(creature.productInfo, &creature.myProduct, unscaled);
+    return createCard(creature.productInfo, creature.myProduct ? &*creature.myProduct : nullptr, unscaled);
 }
 
 Node* StorePanel::loadProductIdealAnimSeq(const ProductData& creature) {

@@ -5,7 +5,7 @@
 
 namespace game {
 
-Node* StorePanel::loadResourceData(int resource, int amount, bool unscaled) {
+Node* StorePanel::loadResourceData(AnyResourceId resource, int amount, bool unscaled) {
     const float k = unscaled ? 1 : uiScale();
     Node* chip = Node::create();
     Sprite* backing = addSprite(chip, kImagesResourceBarPath + "resource-amount-back.png",
@@ -29,9 +29,9 @@ Node* StorePanel::loadResourceData(std::string_view pair, bool unscaled) {
     return resource && amount ? loadResourceData(*resource, *amount, unscaled) : nullptr;
 }
 
-Node* StorePanel::loadResourceScorBar(int resource, int amount) {
+Node* StorePanel::loadResourceScorBar(AnyResourceId resource, int amount) {
     const float s = uiScale();
-    const bool isBucks = resource == static_cast<int>(ResourceId::Bucks);
+    const bool isBucks = resource.is(ResourceId::Bucks);
     Node* bar = Node::create();
 
     Button* frame = createButton(kImagesResourceBarPath +
@@ -40,8 +40,9 @@ Node* StorePanel::loadResourceScorBar(int resource, int amount) {
     const Size size = frame->getScaledSize();
     bar->setContentSize(size);
 
-    const std::string fill = isBucks ? "coins-progress-bar.png"
-                                     : Resources::sharedManager()->getResourceInfo(resource).res_name + "-progress-bar.png";
+    const std::string fill = isBucks
+                                 ? "coins-progress-bar.png"
+                                 : Resources::sharedManager().getResourceInfo(resource).res_name + "-progress-bar.png";
     addSprite(bar, kImagesResourceBarPath + fill, {.scale = s, .name = "imgResourceBackground", .visible = !isBucks});
 
     Sprite* icon = addSprite(bar, resourceIcon(resource), {.scale = s, .z = 1});
@@ -53,7 +54,7 @@ Node* StorePanel::loadResourceScorBar(int resource, int amount) {
     return bar;
 }
 
-Node* StorePanel::loadResourceScorBar(int resource) {
+Node* StorePanel::loadResourceScorBar(AnyResourceId resource) {
     Node* bar = loadResourceScorBar(resource, 0);
     WalletLabels::follow(bar->child<Label>("lblResourceAmount"), resource);
     return bar;

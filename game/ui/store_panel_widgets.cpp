@@ -7,7 +7,9 @@ constexpr float kLowerTextSize = 24;
 
 }  // namespace
 
-Button* StorePanel::createButton(std::string_view picture) { return createButton(picture, picture); }
+Button* StorePanel::createButton(std::string_view picture) {
+    return createButton(picture, picture);
+}
 
 Button* StorePanel::createButton(std::string_view normal, std::string_view pressed) {
     return Button::create(normal, pressed);
@@ -49,7 +51,9 @@ Label* StorePanel::createHeadline(std::string_view text, float size, float outli
     return createLabel(text, kFontFile, size)->outline(kBlack, outline)->color(kWhite);
 }
 
-Label* StorePanel::addLabelShadow(Label* label) { return label->shadow(kBlack, {0.5F, -1}, 1); }
+Label* StorePanel::addLabelShadow(Label* label) {
+    return label->shadow(kBlack, {0.5F, -1}, 1);
+}
 
 void StorePanel::highlightSprite(Node* sprite) {
     sprite->runAction(act::loop({act::tintTo(0.7F, {100, 100, 100}), act::tintTo(0.7F, sprite->getColor())}));
@@ -67,6 +71,8 @@ void StorePanel::addShader(Sprite* sprite, std::string_view name) {
     sprite->setShader(kImagesShadersPath + std::string(name) + ".fsh");
 }
 
-void StorePanel::resetShader(Sprite* sprite) { addShader(sprite, "plain"); }
+void StorePanel::resetShader(Sprite* sprite) {
+    addShader(sprite, "plain");
+}
 
 }  // namespace game

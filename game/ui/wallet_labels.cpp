@@ -6,13 +6,13 @@
 namespace game {
 namespace {
 
-void showAmount(Label* label, int resource) {
-    label->setText(StorePanel::getStringFromValue(Resources::sharedManager()->amountOfResource(resource)));
+void showAmount(Label* label, AnyResourceId resource) {
+    label->setText(StorePanel::getStringFromValue(Resources::sharedManager().amountOfResource(resource)));
 }
 
 }  // namespace
 
-void WalletLabels::follow(Label* label, int resource) {
+void WalletLabels::follow(Label* label, AnyResourceId resource) {
     auto& entries = GameApp::shared<WalletLabels>().entries;
     std::erase_if(entries, [](const Entry& entry) { return !entry.label; });
     entries.push_back({label, resource});

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/text/label.h"
+#include "game/app/ids.h"
 #include "game/app/prelude.h"
 
 namespace game {
@@ -11,13 +12,13 @@ namespace game {
 class WalletLabels {
 public:
     /// From now on the label shows the wallet's amount of that resource.
-    static void follow(Label* label, int resource);
+    static void follow(Label* label, AnyResourceId resource);
     static void refresh();
 
 private:
     struct Entry {
         Weak<Label> label;
-        int resource = 0;
+        AnyResourceId resource;
     };
 
     std::vector<Entry> entries;

@@ -19,7 +19,9 @@ ZEKUMenu* ZEKUMenu::create(const std::vector<ZEKUButtonItem>& items) {
     return bar;
 }
 
-ZEKUMenu* ZEKUMenu::sharedManager() { return GameApp::shared<ShownBar>().bar.get(); }
+ZEKUMenu* ZEKUMenu::sharedManager() {
+    return GameApp::shared<ShownBar>().bar.get();
+}
 
 bool ZEKUMenu::init(const std::vector<ZEKUButtonItem>& items) {
     Menu* row = add(Menu::create());

@@ -1,8 +1,8 @@
 #include "game/ui/zeku_score_bar.h"
 
 #include "engine/audio/audio.h"
-#include "game/data/db_user_info.h"
 #include "game/data/resources.h"
+#include "game/data/rows/db_user_info.h"
 #include "game/ui/store_panel.h"
 #include "game/ui/wallet_labels.h"
 #include "game/village/game_hud.h"
@@ -14,7 +14,9 @@ struct SharedBar {
     Held<ZEKUScoreBar> bar;
 };
 
-const DBUserInfo& player() { return *GameApp::sharedApplication()->user; }
+const DBUserInfo& player() {
+    return *app().user;
+}
 
 }  // namespace
 
@@ -24,7 +26,9 @@ ZEKUScoreBar* ZEKUScoreBar::sharedManager() {
     return bar.get();
 }
 
-ZEKUScoreBar* ZEKUScoreBar::create() { return build<ZEKUScoreBar>(); }
+ZEKUScoreBar* ZEKUScoreBar::create() {
+    return build<ZEKUScoreBar>();
+}
 
 bool ZEKUScoreBar::init() {
     windowSize = frameSize();
@@ -62,7 +66,7 @@ void ZEKUScoreBar::loadExperienceBar() {
                                     {.at = middleOf(frame), .z = 1});
 }
 
-void ZEKUScoreBar::loadResourceBar(int resource, int column, int row, Button::Callback onPress) {
+void ZEKUScoreBar::loadResourceBar(AnyResourceId resource, int column, int row, Button::Callback onPress) {
     const float s = uiScale();
     Node* bar = StorePanel::loadResourceScorBar(resource);
     const Size size = bar->getContentSize();
@@ -71,7 +75,10 @@ void ZEKUScoreBar::loadResourceBar(int resource, int column, int row, Button::Ca
     add(bar, {.at = corner - step, .z = 2});
 
     if (!onPress) return;
-    bar->getChildByName("menuResource")->child<Button>("btnResource")->onPress(std::move(onPress))->setTag(resource);
+    bar->getChildByName("menuResource")
+        ->child<Button>("btnResource")
+        ->onPress(std::move(onPress))
+        ->setTag(resource.value);
 }
 
 void ZEKUScoreBar::updateScoreBar() {
@@ -83,11 +90,17 @@ void ZEKUScoreBar::updateScoreBar() {
     WalletLabels::refresh();
 }
 
-void ZEKUScoreBar::scoreBarCallBack(Node* /*sender*/) { openPanel(PanelId::Profile); }
+void ZEKUScoreBar::scoreBarCallBack(Node* /*sender*/) {
+    openPanel(PanelId::Profile);
+}
 
-void ZEKUScoreBar::coinBuyCallBack(Node* /*sender*/) { openPanel(PanelId::CoinExchange); }
+void ZEKUScoreBar::coinBuyCallBack(Node* /*sender*/) {
+    openPanel(PanelId::CoinExchange);
+}
 
-void ZEKUScoreBar::foodBuyCallBack(Node* /*sender*/) { openPanel(PanelId::FoodExchange); }
+void ZEKUScoreBar::foodBuyCallBack(Node* /*sender*/) {
+    openPanel(PanelId::FoodExchange);
+}
 
 void ZEKUScoreBar::inAppCallBack(Node* /*sender*/) {
     audio().playEffect(kImagesMinigameSoundsPath + "resource-tab.mp3");

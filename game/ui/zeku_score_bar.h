@@ -3,6 +3,7 @@
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/progress_bar.h"
+#include "game/app/ids.h"
 #include "game/app/prelude.h"
 
 namespace game {
@@ -30,7 +31,7 @@ private:
     void loadScoreBar();
     void loadLevelBadge();
     void loadExperienceBar();
-    void loadResourceBar(int resource, int column, int row, Button::Callback onPress);
+    void loadResourceBar(AnyResourceId resource, int column, int row, Button::Callback onPress);
 
     Size windowSize;
     Label* levelLabel = nullptr;

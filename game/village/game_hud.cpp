@@ -2,7 +2,7 @@
 
 #include "engine/io/settings.h"
 #include "game/body/product_body.h"
-#include "game/data/db_my_battle.h"
+#include "game/data/rows/db_my_battle.h"
 #include "game/events/jigsaw_main_node.h"
 #include "game/shop/ad_view_panel.h"
 #include "game/ui/messege.h"
@@ -23,16 +23,21 @@ Button* createWideButton(std::string_view title) {
 
 }  // namespace
 
-GameHud* hud() { return GameApp::sharedApplication()->gameHud.get(); }
+GameHud* hud() {
+    return app().gameHud.get();
+}
 
-void openPanel(PanelId id) { hud()->loadStorePanel(id); }
+void openPanel(PanelId id) {
+    hud()->loadStorePanel(id);
+}
 
-GameHud* GameHud::create() { return build<GameHud>(); }
+GameHud* GameHud::create() {
+    return build<GameHud>();
+}
 
 bool GameHud::init() {
-    GameApp* app = GameApp::sharedApplication();
-    app->gameHud = this;
-    app->campaignMap = {};
+    app().gameHud = this;
+    app().campaignMap = {};
     windowSize = frameSize();
     // On the first frame, when the village has started up too.
     runAction(act::call([this] { CallAfterLoad(); }));
@@ -50,10 +55,12 @@ void GameHud::CallAfterLoad() {
     loadStaticButton();
 }
 
-void GameHud::callAfterSomeTimes() { loadJigsaw(true); }
+void GameHud::callAfterSomeTimes() {
+    loadJigsaw(true);
+}
 
 void GameHud::loadJigsaw(bool asPopup) {
-    GameApp::sharedApplication()->jigsawPopupMode = asPopup;
+    app().jigsawPopupMode = asPopup;
     add(JigsawMainNode::create(), {.z = kPanelZ});
 }
 
@@ -71,7 +78,8 @@ void GameHud::loadStaticButton() {
 
     // Below the column of resource bars, clear of the gems.
     const Vec2 corner = Vec2{windowSize.width, windowSize.height} - scaled(10, 175);
-    addButton(this, offer, {.at = corner - middleOf(offer) * uiScale(), .scale = uiScale(), .z = kPanelZ, .tag = kOfferTag},
+    addButton(this, offer,
+              {.at = corner - middleOf(offer) * uiScale(), .scale = uiScale(), .z = kPanelZ, .tag = kOfferTag},
               [this](Node* sender) { staticButtonCallBack(sender); });
 }
 
@@ -85,7 +93,8 @@ void GameHud::showFreeGemButton() {
 
 void GameHud::loadProductAnimTestButton() {
     const Vec2 at = Vec2{windowSize.width / 2, windowSize.height} + scaled(-215, -40);
-    addButton(this, createWideButton("Products"), {.at = at, .scale = uiScale()}, [this](Node*) { animTestBtnCallBack(); });
+    addButton(this, createWideButton("Products"), {.at = at, .scale = uiScale()},
+              [this](Node*) { animTestBtnCallBack(); });
 }
 
 void GameHud::staticButtonCallBack(Node* sender) {
@@ -98,6 +107,8 @@ void GameHud::staticButtonCallBack(Node* sender) {
     }
 }
 
-void GameHud::animTestBtnCallBack() { loadStorePanel(PanelId::AnimationViewer); }
+void GameHud::animTestBtnCallBack() {
+    loadStorePanel(PanelId::AnimationViewer);
+}
 
 }  // namespace game

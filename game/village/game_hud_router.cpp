@@ -28,7 +28,6 @@
 namespace game {
 
 void GameHud::loadStorePanel(PanelId id) {
-    GameApp* app = GameApp::sharedApplication();
     const auto screen = [this](Node* panel) { add(panel, {.z = kPanelZ}); };
     const auto popup = [this](Node* panel) { add(panel, {.z = kPopupZ}); };
 
@@ -36,7 +35,7 @@ void GameHud::loadStorePanel(PanelId id) {
         case PanelId::CreatureDetail: return screen(ProductUpdate::create());
         case PanelId::Summon: return screen(Summon::create());
         case PanelId::IdleReward: return screen(SimAutoReward::create());
-        case PanelId::Team: return screen(NewChooseTeam::create(app->fightMode, false));
+        case PanelId::Team: return screen(NewChooseTeam::create(app().fightMode, false));
         case PanelId::Collection: return screen(MyCollection::create());
         case PanelId::BattleMap: return screen(MapDesign::create());
         case PanelId::DailyBonus: return screen(DailyBonusPanel::create());
@@ -65,7 +64,7 @@ void GameHud::loadStorePanel(PanelId id) {
 
         case PanelId::CampaignHub:
             // A hub left underneath would go on fighting with creatures that may since have been sold.
-            if (app->campaignMap) app->campaignMap->removeFromParent();
+            if (app().campaignMap) app().campaignMap->removeFromParent();
             return screen(UKOMap::create());
     }
 }

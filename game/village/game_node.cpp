@@ -13,16 +13,14 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kKeyReturningPlayer = "isUserComesForFirnstTime";
-constexpr std::string_view kKeyFirstPlayTime = "firstTimePlayTimeStamp";
 constexpr int kLootReminderDelay = 3600;
 constexpr int kLootReminderId = 5;
 constexpr int kExitAlertTag = 109;
 
 void reportStartingWallet() {
-    Resources* wallet = Resources::sharedManager();
-    const auto report = [wallet](const char* event, int resource) {
-        wallet->addResourceEvent(event, "0", resource, wallet->amountOfResource(resource));
+    Resources& wallet = Resources::sharedManager();
+    const auto report = [&wallet](const char* event, AnyResourceId resource) {
+        Resources::addResourceEvent(event, "0", resource, wallet.amountOfResource(resource));
     };
     report("initialfood", ResourceId::Food);
     report("initialbuck", ResourceId::Bucks);
@@ -30,24 +28,26 @@ void reportStartingWallet() {
 }
 
 void reportStart(bool firstStart) {
-    ZEKUNetworking::getInstance()->sendUnPaidUserCurrentStatus();
+    ZEKUNetworking::getInstance().sendUnPaidUserCurrentStatus();
     if (firstStart) {
         reportStartingWallet();
-        settings().setBool(kKeyReturningPlayer, true);
-        settings().setInt(kKeyFirstPlayTime, GameApp::getTime());
+        settings().setBool(kKeyIsUserComesForFirnstTime, true);
+        settings().setInt(kKeyFirstTimePlayTimeStamp, GameApp::getTime());
     }
-    ZEKUNetworking::getInstance()->sendUserActivity("GameStart");
+    ZEKUNetworking::getInstance().sendUserActivity("GameStart");
 }
 
-void setAmount(int resource, int amount) {
-    Resources* wallet = Resources::sharedManager();
-    wallet->addResource(resource, saturate(-static_cast<long long>(wallet->amountOfResource(resource))));
-    wallet->addResource(resource, amount);
+void setAmount(AnyResourceId resource, int amount) {
+    Resources& wallet = Resources::sharedManager();
+    wallet.addResource(resource, saturate(-static_cast<long long>(wallet.amountOfResource(resource))));
+    wallet.addResource(resource, amount);
 }
 
 }  // namespace
 
-GameNode* village() { return GameApp::sharedApplication()->gameNode.get(); }
+GameNode* village() {
+    return app().gameNode.get();
+}
 
 Node* GameNode::createScene() {
     const Size window = frameSize();
@@ -66,24 +66,26 @@ Node* GameNode::createScene() {
     return scene;
 }
 
-GameNode* GameNode::create() { return build<GameNode>(); }
+GameNode* GameNode::create() {
+    return build<GameNode>();
+}
 
 void GameNode::startCulling(bool hide) {
     if (village() != nullptr) village()->setVisible(!hide);
 }
 
 bool GameNode::init() {
-    GameApp::sharedApplication()->gameNode = this;
+    app().gameNode = this;
     windowSize = frameSize();
     setUpBackground();
 
-    const bool firstStart = !settings().getBool(kKeyReturningPlayer);
-    if (firstStart) settings().setInt(kKeyFirstPlayTime, GameApp::getTime());
+    const bool firstStart = !settings().getBool(kKeyIsUserComesForFirnstTime);
+    if (firstStart) settings().setInt(kKeyFirstTimePlayTimeStamp, GameApp::getTime());
     checkDeveloperName();
     if (AdViewPanel::isAdViewPanelUnlocked()) hud()->showFreeGemButton();
     reportStart(firstStart);
-    ZEKULocalNotifications::sharedManager()->showLocalNotification(
-        "Your dragons are fighting hard. Claim the loot NOW!", kLootReminderDelay, kLootReminderId);
+    ZEKULocalNotifications::sharedManager().showLocalNotification("Your dragons are fighting hard. Claim the loot NOW!",
+                                                                  kLootReminderDelay, kLootReminderId);
     MapData::getCurrentMapData(true);
     showArrow();
     return true;
@@ -127,9 +129,13 @@ void GameNode::setFocusOnPoint(Vec2 point, float seconds, bool force) {
     scrollView->setContentOffset(offset, seconds < 0 ? distance / kPointsPerSecond : seconds);
 }
 
-void GameNode::setFocusOnPoint(Vec2 point, bool force) { setFocusOnPoint(point, 0.1F, force); }
+void GameNode::setFocusOnPoint(Vec2 point, bool force) {
+    setFocusOnPoint(point, 0.1F, force);
+}
 
-void GameNode::setScaleWithAnimation(float scale, float seconds) { scrollView->setZoom(scale, seconds); }
+void GameNode::setScaleWithAnimation(float scale, float seconds) {
+    scrollView->setZoom(scale, seconds);
+}
 
 void GameNode::stopScrolling() {
     scrollView->dropTouches();

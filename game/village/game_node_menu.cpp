@@ -5,13 +5,12 @@
 #include "game/campaign/heroic_track_panel.h"
 #include "game/campaign/tower_oblivion.h"
 #include "game/care/fusion_panel.h"
-#include "game/data/db_user_info.h"
 #include "game/data/map_data.h"
 #include "game/data/resources.h"
+#include "game/data/rows/db_user_info.h"
 #include "game/events/daily_bonus_panel.h"
 #include "game/events/jigsaw_main_node.h"
 #include "game/events/tavern_quest.h"
-#include "game/events/tutorial.h"
 #include "game/shop/ad_view_panel.h"
 #include "game/ui/scrollable_button.h"
 #include "game/village/game_hud.h"
@@ -73,9 +72,7 @@ std::string_view doorSound(Building building) {
 void enter(Building building) {
     switch (building) {
         case Building::Campaign: return openPanel(PanelId::CampaignHub);
-        case Building::Team:
-            GameApp::sharedApplication()->fightMode = FightMode::Campaign;
-            return openPanel(PanelId::Team);
+        case Building::Team: app().fightMode = FightMode::Campaign; return openPanel(PanelId::Team);
         case Building::Collection: return openPanel(PanelId::Collection);
         case Building::CreatureMarket: return openPanel(PanelId::CreatureMarket);
         case Building::Tower: return TowerOblivion::sharedManager()->loadTowerOblivionPanel();
@@ -94,7 +91,7 @@ void enter(Building building) {
 
 void GameNode::loadMainMenu() {
     for (const Site& site : kSites) {
-        const int tag = static_cast<int>(site.building);
+        const int tag = toInt(site.building);
         ScrollableButton* building = add(ScrollableButton::create(kReplaceThemePath + site.picture),
                                          {.at = middleOf(this) + site.offset * uiScale(),
                                           .scale = uiScale(),
@@ -112,7 +109,7 @@ void GameNode::loadAutoRewardButton() {
     addButton(hud(), StorePanel::createButton(kReplaceThemePath + "btn-auto-reward.png"),
               {.at = Vec2{windowSize.width / 2, windowSize.height} + scaled(-220, -40),
                .scale = uiScale(),
-               .tag = static_cast<int>(Building::IdleReward)},
+               .tag = toInt(Building::IdleReward)},
               mainMenuCallBack);
 }
 
@@ -124,13 +121,13 @@ void GameNode::mainMenuCallBack(Node* sender) {
 }
 
 ScrollableButton* GameNode::getButtonForTag(Building building) const {
-    const auto found = std::ranges::find(buildings, static_cast<int>(building), &Node::getTag);
+    const auto found = std::ranges::find(buildings, toInt(building), &Node::getTag);
     return found != buildings.end() ? *found : nullptr;
 }
 
 void GameNode::checkAvailability() {
-    if (GameApp::sharedApplication()->user->level < kFirstLevelWithDots) return;
-    const bool shortOfGems = Resources::sharedManager()->amountOfResource(ResourceId::Bucks) < kFewGems;
+    if (app().user->level < kFirstLevelWithDots) return;
+    const bool shortOfGems = Resources::sharedManager().amountOfResource(ResourceId::Bucks) < kFewGems;
     markAvailable(Building::GemShop, shortOfGems);
     if (AdViewPanel::isAdViewPanelUnlocked()) markAvailable(Building::Video, shortOfGems);
     markAvailable(Building::DailyBonus, DailyBonusPanel::isDailyBonusAvailable());
@@ -169,11 +166,13 @@ void GameNode::showArrow() {
     if (building) addArrow(getButtonForTag(*building));
 }
 
-void GameNode::addArrow(Node* building) { addTutorialHand(building, {100, 0}); }
+void GameNode::addArrow(Node* building) {
+    addTutorialHand(building, {100, 0});
+}
 
 void GameNode::removeArrowFromAll() {
     for (ScrollableButton* building : buildings) {
-        if (building->getTag() <= static_cast<int>(Building::GemShop)) removeTutorialHand(building);
+        if (building->getTag() <= toInt(Building::GemShop)) removeTutorialHand(building);
     }
 }
 

@@ -8,9 +8,9 @@
 
 namespace game {
 
-class DBFighterInfo;
-class DBMyFighter;
-class DBMyProduct;
+struct DBFighterInfo;
+struct DBMyFighter;
+struct DBMyProduct;
 
 /// The base of everything that stands on the village grid, and the home of a few helpers that every screen uses.
 class Objects : public Node {

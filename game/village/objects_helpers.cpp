@@ -19,7 +19,9 @@ float wrapped(float coordinate, float extent) {
 
 }  // namespace
 
-int Objects::productLevel(const DBMyProduct& owned) { return owned.my_level; }
+int Objects::productLevel(const DBMyProduct& owned) {
+    return owned.my_level;
+}
 
 std::string Objects::productIcon(int productid) {
     if (productid == 0) return kImagesButtonPath + "btn-league.png";
@@ -34,7 +36,9 @@ std::string Objects::productIcon(const DBMyFighter* fighter) {
     return productIcon(fighter != nullptr ? DBFighterInfo::create(fighter->productid).productid : 0);
 }
 
-std::string Objects::productIcon(const DBFighterInfo& info) { return productIcon(info.productid); }
+std::string Objects::productIcon(const DBFighterInfo& info) {
+    return productIcon(info.productid);
+}
 
 bool Objects::checkSpriteTouch(const Node* sprite, Vec2 world) {
     const Vec2 point = sprite->toLocal(world);
@@ -60,7 +64,9 @@ void Objects::highlightTutorialArrow(Node* hand) {
         {act::delay(0.65F), act::tintTo(0.15F, {255, 155, 0}), act::tintTo(0.15F, kWhite), act::delay(0.05F)}));
 }
 
-std::string Objects::clockTimeString(int seconds) { return StorePanel::getClockTimeString(seconds); }
+std::string Objects::clockTimeString(int seconds) {
+    return StorePanel::getClockTimeString(seconds);
+}
 
 std::string Objects::progressBarTimeString(int seconds) {
     if (seconds < kSecondsPerMinute) return fmt::format("{}s", std::max(seconds, 0));
@@ -73,7 +79,9 @@ std::string Objects::progressBarTimeString(int seconds) {
     return fmt::format("{}d {}h", seconds / kSecondsPerDay, seconds % kSecondsPerDay / kSecondsPerHour);
 }
 
-int Objects::getTotalTime(std::string_view duration) { return StorePanel::getTotalTime(duration); }
+int Objects::getTotalTime(std::string_view duration) {
+    return StorePanel::getTotalTime(duration);
+}
 
 int Objects::calculateInstantBucks(int seconds) {
     return std::max(1, truncateToInt(std::ceil(static_cast<double>(seconds) / kSecondsPerHour)));
