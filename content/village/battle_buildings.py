@@ -80,7 +80,8 @@ def tower():
               + flat(poly('50,-72 86,-32 96,0 50,0'), NIGHT, .13)
               + flat('-60,-66 0,-94 60,-70 44,-62 28,-70 12,-64 -8,-72 -30,-62 -44,-68', '#7FD04B'))
     mouth = arch(0, 2, 52, 54)
-    depths = flat(mouth, '#2B1B5A') + glow(0, 0, 46, '#5FE6FF') + flat(poly('-18,-56 -11,-36 -4,-56 13,-40 18,-56'), ROCK)
+    depths = (flat(mouth, '#2B1B5A') + glow(0, 0, 46, '#5FE6FF')
+              + flat(poly('-18,-56 -11,-36 -4,-56 13,-40 18,-56'), ROCK))
     crystals = [(-72, '#7DE8FF', .55, -32), (-58, '#7DE8FF', .8, -8), (74, '#FF9BEA', .5, 30), (60, '#FF9BEA', .72, 8)]
     return (shaft + stair + cel(gallery, '#B9B0EE', '', 4) + window(0, -128, 15, 25) + cel(crag, ROCK, facets, 8)
             + edge(mouth, ink(ROCK), 3) + clip(mouth, depths)

@@ -16,9 +16,12 @@ def parcel(x, side, colour):
 
 def gift_house():
     paper = '#FF6F9F'
-    dots = flat(tuple(oval(x + row % 2 * 12, -12 - row * 20, 4) for row in range(5) for x in range(-60, 60, 24)), CREAM, .5)
-    loop = cel('0,-122! 20,-154 48,-160 54,-138 34,-122', GOLD, flat('10,-126! 28,-146 42,-146 36,-132', shade(GOLD)), 4)
-    calendar = small(box(-13, -14, 26, 28, 4), SNOW, flat(box(-14, -16, 28, 10, .1), RED)) + text(0, 10, '30', 15, RED, None)
+    dots = flat(tuple(oval(x + row % 2 * 12, -12 - row * 20, 4) for row in range(5) for x in range(-60, 60, 24)),
+                CREAM, .5)
+    loop = cel('0,-122! 20,-154 48,-160 54,-138 34,-122', GOLD,
+               flat('10,-126! 28,-146 42,-146 36,-132', shade(GOLD)), 4)
+    calendar = (small(box(-13, -14, 26, 28, 4), SNOW, flat(box(-14, -16, 28, 10, .1), RED))
+                + text(0, 10, '30', 15, RED, None))
     return (cel(box(-62, -100, 124, 102, 4), paper, dots + flat(box(-13, -102, 26, 106, .1), GOLD), 8)
             + loop + at(0, 0, loop, flip=True)
             + cel(box(-72, -122, 144, 30, 6), '#FF8FB8', flat(box(-14, -124, 28, 36, .1), GOLD), 5)
@@ -54,7 +57,8 @@ def gem_stall():
     stripes = flat(tuple(poly(f'{x * .25},-150 {(x + 24) * .25},-150 {x + 24},-88 {x + 24},-60 {x},-60 {x},-88')
                          for x in (-60, -12, 36)), CREAM)
     awning = ('-84,-88! -44,-110 0,-140! 44,-110 84,-88!', *(oval(x, -86, 12, 14) for x in range(-72, 73, 24)))
-    wares = each(lambda x, size: at(x, -40 - 16 * size, gem(), size), [(-42, .62), (42, .62), (-20, .5), (20, .5), (0, .8)])
+    wares = each(lambda x, size: at(x, -40 - 16 * size, gem(), size),
+                 [(-42, .62), (42, .62), (-20, .5), (20, .5), (0, .8)])
     counter = cel(box(-72, -36, 144, 38), '#DB9A55', line('-72,-22 72,-22 | -72,-10 72,-10', WOOD, 2))
     return (flat(box(-64, -92, 128, 70), '#6B3B4A') + each(lambda x: small(box(x - 5, -92, 10, 92), WOOD), (-66, 66))
             + wares + counter + small(box(-78, -41, 156, 10), WOOD) + cel(awning, cloth, stripes, 6)
