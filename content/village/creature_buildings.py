@@ -17,10 +17,12 @@ def library():
     cover = '#2FA88F'
     pages = '0,-146! 86,-76! 78,-62! 36,-88 0,-116!'
     leaves = line('0,-136 40,-104 83,-71 | 0,-126 38,-96 80,-66', shade(CREAM), 1.6)
-    half = small(pages, '#FFFBEC', leaves) + cel(tube('0,-152 94,-76', 7.5, 7.5), cover, '', 3) + jewel(92, -78, 7, GOLD)
+    half = small(pages, '#FFFBEC', leaves) + cel(tube('0,-152 94,-76', 7.5, 7.5), cover, '', 3)
+    half += jewel(92, -78, 7, GOLD)
     paw = flat((oval(0, 3, 6.5, 5), oval(-8, -3, 2.8), oval(-3, -8, 2.8), oval(3, -8, 2.8), oval(8, -3, 2.8)), cover)
     walls = cel('-62,0! -62,-78! 0,-130! 62,-78! 62,0! 0,3', '#FFD9A0', bricks(-62, -110, 124, 110, '#FFD9A0'), 8)
-    return (walls + half + at(0, 0, half, flip=True) + small(oval(0, -148, 14, 13), cover, line('-16,-148 16,-148', GOLD, 4))
+    return (walls + half + at(0, 0, half, flip=True)
+            + small(oval(0, -148, 14, 13), cover, line('-16,-148 16,-148', GOLD, 4))
             + small(oval(0, -82, 19), GOLD, flat(oval(0, -82, 15), CREAM) + at(0, -81, paw)) + door(0, 34, 48, cover)
             + window(-42, -24, 15, 26) + window(42, -24, 15, 26)
             + each(book, [(-84, 2, 44, RED), (-82, -13, 38, BLUE), (-86, -28, 34, PLUM)]) + bush(82, -6, .45)
@@ -64,7 +66,8 @@ def laboratory():
             + small(box(-23, -168, 46, 13, 6), GOLD)
             + cel('-62,0! -54,-52! 0,-46 54,-52! 62,0! 0,4', stone, bricks(-62, -52, 124, 52, stone), 7)
             + small(tube('-56,-54 0,-47 56,-54', 6, 6, 6), GOLD) + door(0, 26, 33, '#D66FDB')
-            + window(-38, -14, 11, 17) + window(38, -14, 11, 17) + at(-80, 0, phial + small(box(-6, -48, 12, 8), WOOD)))
+            + window(-38, -14, 11, 17) + window(38, -14, 11, 17)
+            + at(-80, 0, phial + small(box(-6, -48, 12, 8), WOOD)))
 
 
 def laboratory_bubbles():
@@ -79,9 +82,11 @@ def tavern():
     sign = (line('-66,-74 -112,-74 | -98,-74 -98,-62', ink(WOOD), 4)
             + at(-98, -46, small(oval(0, 0, 20), WOOD) + at(-2, 1, mug, .9)))
     smoke = flat((oval(-48, -174, 7), oval(-57, -185, 9), oval(-72, -190, 6)), '#FFFFFF', .75)
-    chimney = cel(box(-58, -158, 24, 60), STONE, bricks(-58, -158, 24, 60, STONE)) + small(box(-62, -164, 32, 11), STONE)
+    chimney = cel(box(-58, -158, 24, 60), STONE, bricks(-58, -158, 24, 60, STONE))
+    chimney += small(box(-62, -164, 32, 11), STONE)
     eaves = '-92,-70! -60,-122 -14,-164 0,-170 14,-164 60,-122 92,-70! 72,-64! 38,-100 0,-126! -38,-100 -72,-64!'
-    barrel = cel('62,4! 58,-14 62,-32! 88,-32! 92,-14 88,4!', WOOD, line('56,-23 94,-23 | 56,-5 94,-5', STONE, 4), 4, 2.6)
+    barrel = cel('62,4! 58,-14 62,-32! 88,-32! 92,-14 88,4!', WOOD,
+                 line('56,-23 94,-23 | 56,-5 94,-5', STONE, 4), 4, 2.6)
     return (sign + smoke + chimney + cel('-62,0! -70,-80! 0,-142! 70,-80! 62,0! 0,3', CREAM, beams, 8)
             + roof(eaves, '#F0683F', -160, -60) + door(-20, 32, 46, '#3FB5A5') + window(32, -22, 24, 28)
             + window(0, -74, 20, 28) + barrel)

@@ -45,7 +45,8 @@ def heavens():
               (2620, 270, 1.1), (3020, 300, 1.3), (3420, 262, .9), (3860, 290, 1.2)]
     high = [(x, y, 1 + share) for x, y, share in scattered(2, 9, 60, 190)]
     return (ramp(box(0, 0, WIDTH, 420, .1), '#2F7FE8', '#3597F0', '#4FB5F7', '#9FE2FF', '#FFF6D9')
-            + glow(1930, 340, 230, '#FFFBD9') + each(lambda x, y, size: fair_cloud(x, y, size, '#8FDCFF'), clouds + high))
+            + glow(1930, 340, 230, '#FFFBD9')
+            + each(lambda x, y, size: fair_cloud(x, y, size, '#8FDCFF'), clouds + high))
 
 
 def dune(x, size, colour):
@@ -78,15 +79,18 @@ def meadow():
 
 
 def roads():
-    stones = ''.join(flat(oval(x, y, 6 + 6 * share, 3 + 2 * share), '#E3B673') for x, y, share in scattered(10, 900, 470, 900))
-    paving = ''.join(f'<ellipse cx="2058" cy="702" rx="{r}" ry="{r * .3}" fill="none" stroke="#E3B673" stroke-width="4" '
-                     f'stroke-dasharray="26 10"/>' for r in (50, 86, 120))
-    return edge(ROADS, '#5BB03F', 4) + clip(ROADS, flat(ROADS, '#D9A863') + at(0, 4, flat(ROADS, '#FADFA0')) + stones + paving)
+    stones = ''.join(flat(oval(x, y, 6 + 6 * share, 3 + 2 * share), '#E3B673')
+                     for x, y, share in scattered(10, 900, 470, 900))
+    paving = ''.join(f'<ellipse cx="2058" cy="702" rx="{r}" ry="{r * .3}" fill="none" stroke="#E3B673" '
+                     f'stroke-width="4" stroke-dasharray="26 10"/>' for r in (50, 86, 120))
+    sand = flat(ROADS, '#D9A863') + at(0, 4, flat(ROADS, '#FADFA0'))
+    return edge(ROADS, '#5BB03F', 4) + clip(ROADS, sand + stones + paving)
 
 
 def brook():
     ripples = '|'.join(f'{x},{y} {x + 14 + 22 * share},{y}' for x, y, share in scattered(11, 900, 420, 940))
-    water = flat(BROOK, '#2F8FD6') + at(0, 8, ramp(BROOK, '#8FE8FA', '#6FDCFA', BLUE)) + line(ripples, '#FFFFFF', 3, .7)
+    water = flat(BROOK, '#2F8FD6') + at(0, 8, ramp(BROOK, '#8FE8FA', '#6FDCFA', BLUE))
+    water += line(ripples, '#FFFFFF', 3, .7)
     return edge(BROOK, '#4FA53F', 10) + edge(BROOK, '#F0DBA0', 6) + clip(BROOK, water)
 
 
@@ -94,7 +98,8 @@ def bridge():
     deck = poly('-44,-46 44,-46 54,50 -54,50')
     planks = line('|'.join(f'-60,{y} 60,{y}' for y in range(-34, 50, 13)), WOOD, 2)
     rail = (each(lambda x, y: small(box(x - 5, y - 26, 10, 30, 3), WOOD), [(46, -40), (51, 4), (56, 50)])
-            + small(tube('46,-64 52,-26 56,26', 4, 4.5, 5), '#DB9A55') + jewel(46, -68, 5, GOLD) + jewel(56, 22, 6, GOLD))
+            + small(tube('46,-64 52,-26 56,26', 4, 4.5, 5), '#DB9A55')
+            + jewel(46, -68, 5, GOLD) + jewel(56, 22, 6, GOLD))
     return cel(deck, '#E0AC6F', planks, 3) + rail + at(0, 0, rail, flip=True)
 
 
@@ -107,7 +112,8 @@ def signpost():
 def fountain():
     spray = '0,-52 -10,-74 -26,-66 -34,-26 | 0,-52 10,-74 26,-66 34,-26'
     basin = cel('-50,-22! 50,-22! 47,-2! 0,8 -47,-2!', STONE, bricks(-50, -18, 100, 26, STONE), 4)
-    return (ground_shadow(4, 4, 58) + basin + small(oval(0, -22, 52, 13), light(STONE), flat(oval(0, -22, 43, 8), '#5FCFF7'))
+    return (ground_shadow(4, 4, 58) + basin
+            + small(oval(0, -22, 52, 13), light(STONE), flat(oval(0, -22, 43, 8), '#5FCFF7'))
             + small(box(-6, -50, 12, 28), STONE) + small('-19,-54! 19,-54! 10,-44 -10,-44', light(STONE))
             + line(spray, '#5FCFF7', 5.5) + line(spray, SNOW, 2) + at(0, -54, crystal('#7DE8FF'), .5))
 
