@@ -1,6 +1,6 @@
 """The resources' icons and bars, the player's level badge, and the offer button beneath them."""
 from interface.declare import add_icon, add_piece
-from paint import (BLUE, DUSK, GOLD, GREEN, PLUM, RED, at, banner, bar_fill, bar_track, burst, coin, experience, flat,
+from paint import (BLUE, DUSK, GOLD, GREEN, PLUM, at, bar_fill, bar_track, burst, coin, experience, flat,
                    food, frame, gem, glow, inset, line, material, medal, mix, oval, plate, small, sunken)
 from pipeline import add_picture, picture
 
@@ -39,7 +39,7 @@ add_piece(FOLDER + 'xp-bar-progress.png', 188, 16, bar_fill, '#47D1F5')
 @picture('Images/Button/pack-chest-offer.png', 110, 146)
 def offer_button():
     """The top is left clear, for the gem bar lies over it. The chest is a body, and the game writes the caption."""
-    return at(5, 32, medal(100, 100, BLUE)) + at(0, 114, banner(110, 32, RED))
+    return at(5, 32, medal(100, 100, BLUE)) + at(3, 117, plate(104, 29, '#D9383F', None, 12))
 
 
 @picture('Images/Particles/par-star-five-head.png', 32, 32, centred=True)

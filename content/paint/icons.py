@@ -7,7 +7,7 @@ from .shapes import arch, box, burst, oval, poly, tube
 ELEMENT_NAMES = dict(enumerate(ELEMENTS, 1))
 ELEMENT_COLOURS = {number: ELEMENTS[name][4] for number, name in ELEMENT_NAMES.items()}
 GOLD_INK = '#8A4312'
-EGG = '0,-20 11,-9 14,5 0,16 -14,5 -11,-9'
+EGG = '0,-20 9.5,-13 14,2 9.5,13 0,16 -9.5,13 -14,2 -9.5,-13'
 SHIELD = '-16,-14! 0,-19! 16,-14! 14,6 0,19! -14,6'
 SIGNS = {
     'cross': '-9,-9 9,9 | 9,-9 -9,9',
