@@ -41,6 +41,10 @@ void Statement::reset() {
     bindingFailed = false;
 }
 
+int Statement::columnCount() const {
+    return sqlite3_column_count(handle.get());
+}
+
 ColumnType Statement::typeAt(int column) const {
     switch (sqlite3_column_type(handle.get(), column)) {
         case SQLITE_NULL: return ColumnType::Null;

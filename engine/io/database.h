@@ -32,6 +32,7 @@ public:
 
     // Columns of the current row, counted from 0. NULL reads as 0 or as empty text.
 
+    [[nodiscard]] int columnCount() const;
     [[nodiscard]] ColumnType typeAt(int column) const;
     /// A value beyond the range of an int gives the nearest int.
     [[nodiscard]] int intAt(int column) const;
