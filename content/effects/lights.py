@@ -1,8 +1,7 @@
 """The pictures that effects are made of. Most are added to the scene as light, so they are bright and unoutlined."""
 import random
 
-from paint import (CREAM, FLAME, at, box, burst, clip, edge, faded, flat, glow, light, line, oval, polar, ramp, sparkle,
-                   stars)
+from paint import CREAM, FLAME, at, burst, clip, edge, faded, flat, glow, light, line, oval, polar, ramp, sparkle, stars
 from scenery.landscape import hoop
 
 WHITE = '#FFFFFF'
@@ -47,8 +46,9 @@ def crescent(colour):
 def beam(colour, width, height):
     """A column of light that stands on its origin and fades upwards."""
     def layer(share, tint):
-        return ramp(box(-width * share / 2, -height, width * share, height + 8, 14), tint + '00', tint + '33',
-                    tint + '66')
+        reach = width * share / 2
+        shape = f'{-reach},{-height}! {reach},{-height}! {reach},0! 0,{reach * .3} {-reach},0!'
+        return ramp(shape, tint + '00', tint + '33', tint + '66')
     return layer(1, colour) + layer(.72, colour) + layer(.36, light(colour, .7))
 
 

@@ -12,19 +12,19 @@ def declared_in(module):
     return [key[0] for key, declared in sorted(DECLARED.items()) if declared.module == module]
 
 
-def power_sheet(assets, ids, backdrop):
+def power_sheet(assets, ids, backdrop, columns):
     previews = (Preview.of(assets, power_id, 'b', additive=True) for power_id in ids)
-    return stack([preview.strip(0, MOMENTS, (150, 190), (80, 182), .58, backdrop) for preview in previews], 2)
+    return stack([preview.strip(0, MOMENTS, (150, 190), (80, 182), .58, backdrop) for preview in previews], columns)
 
 
 @contact_sheet('effects-skills')
 def skill_sheet(assets):
-    return power_sheet(assets, declared_in('effects.skills'), '#5A5040')
+    return power_sheet(assets, declared_in('effects.skills'), '#5A5040', 2)
 
 
 @contact_sheet('effects-hits')
 def hit_sheet(assets):
-    return power_sheet(assets, declared_in('effects.hits'), '#B9955F')
+    return power_sheet(assets, declared_in('effects.hits'), '#B9955F', 1)
 
 
 @contact_sheet('effects-other')

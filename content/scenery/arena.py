@@ -17,7 +17,9 @@ RIDGE = '-20,132 110,122 250,128 345,160 430,202 538,212 646,202 731,160 826,128
 FIELD = (0, 215, WIDTH, HEIGHT)
 AIR = (0, 0, WIDTH, 170)
 EVERYWHERE = (0, 0, WIDTH, HEIGHT)
-FLOOR_Y, FLOOR_REACH, FLOOR_TILT = 402, 470, .345
+FLOOR_Y, FLOOR_REACH, FLOOR_TILT = 420, 530, .364
+# The designs of floors are drawn on a disc of this radius.
+DISC = 470
 FLOOR = oval(MIDDLE, FLOOR_Y, FLOOR_REACH, FLOOR_REACH * FLOOR_TILT)
 
 
@@ -52,7 +54,7 @@ def both_sides(art, *spots):
 
 def on_floor(art):
     """Lays a design, drawn from above around its origin, on the fighting floor."""
-    return squashed(MIDDLE, FLOOR_Y, art, FLOOR_TILT)
+    return squashed(MIDDLE, FLOOR_Y, at(0, 0, art, FLOOR_REACH / DISC), FLOOR_TILT)
 
 
 def rings(colour, *radii, dashes='60 14'):
@@ -62,7 +64,7 @@ def rings(colour, *radii, dashes='60 14'):
 def clearing(colour, verge):
     """Bare, trodden earth with a wandering edge."""
     rng = random.Random(colour)
-    shape = [(*polar(FLOOR_REACH * rng.uniform(.94, 1.05), angle), False) for angle in range(0, 360, 15)]
+    shape = [(*polar(DISC * rng.uniform(.93, 1.02), angle), False) for angle in range(0, 360, 15)]
     earth = flat(shape, shade(colour)) + at(0, 18, ramp(shape, light(colour, .25), colour, radial=True))
     return on_floor(edge(shape, verge, 10) + clip(shape, earth)) + pebbles(colour, 22, (220, 290, 860, 520), colour)
 

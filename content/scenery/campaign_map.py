@@ -110,7 +110,7 @@ def regional_props():
 def furnish(places):
     """The landmarks, and smaller props wherever they hide neither those nor the road."""
     rng, props, things = random.Random(7), regional_props(), landmarks()
-    taken = [(x, y, ROAD_MARGIN) for x, y, _ in places] + [(x, y, 50) for x, y, _ in border(WOOD_EDGE)]
+    taken = [(x, y, ROAD_MARGIN) for x, y, _ in places] + [(x, y - 30, 84) for x, y, _ in border(WOOD_EDGE)]
     taken += [((a[0] + b[0]) / 2, (a[1] + b[1]) / 2, ROAD_MARGIN) for a, b in zip(places, places[1:])]
     taken += [(x, y - 56, LANDMARK_MARGIN) for x, y, _ in things] + [(0, 320, 180), (280, 290, 70), (4110, 700, 190)]
     for _ in range(900):

@@ -82,7 +82,7 @@ def blossom_garden():
     art += dais('#D1BFAA', raked) + both_sides(bamboo(), (306, 150, .8))
     art += both_sides(lamp_post('#FF6F61'), (392, 206, .75))
     art += both_sides(great_tree('#FF9EC4', '#8A5560'), (44, 196, .86)) + both_sides(lantern(), (116, 74, .8))
-    art += pool(40, 580, 110, '#8FE6F5', BLUE, STONE) + at(60, 578, lily_pad()) + at(1050, 620, bamboo(), 1.1)
+    art += pool(10, 594, 104, '#8FE6F5', BLUE, STONE) + at(44, 592, lily_pad()) + at(1050, 620, bamboo(), 1.1)
     return art + drifting_leaves(14, 70, EVERYWHERE, ('#FFC2DA', '#FF9EC4', '#FFF0F5'))
 
 
@@ -97,9 +97,9 @@ def witchlight_marsh():
                      + line(f'{y * 7 % 600 - 300},{y} {y * 7 % 600 - 300},{y + 52}', '#5F4A5A', 4)
                      for y in range(-480, 480, 60))
     art += dais('#6A5460', boards) + place(bare_tree(), (44, 210, 1.35), (1034, 210, -1.35))
-    for x, y, reach in (40, 572, 130), (1040, 576, 130), (660, 222, 56):
+    for x, y, reach in (0, 594, 130), (1076, 596, 130):
         art += pool(x, y, reach, '#9AF07A', '#2FA58A', '#2F5560')
-    art += both_sides(reeds(), (110, 606, 1.1), (16, 330, .9), (330, 166, .7)) + at(1020, 572, lily_pad())
+    art += both_sides(reeds(), (110, 606, 1.1), (16, 310, .9), (330, 166, .7)) + at(1030, 592, lily_pad())
     art += place(lamp_post('#A8F05F'), (380, 204, .8), (730, 186, -.8))
     return art + mist('#C8FFDC', (200, 220, 260), (860, 230, 260)) + fireflies(15, 20, EVERYWHERE, '#C8FF8A')
 
@@ -116,5 +116,5 @@ def harvest_farm():
                 [(40, 180, 1.45, '#F2702B'), (1036, 180, 1.45, '#E0483F'), (304, 148, .8, '#FFB02E'),
                  (776, 148, .8, '#F2852B')])
     art += place(haystack(), (400, 206, .7), (690, 204, .6), (1050, 290, .9))
-    art += both_sides(pumpkin(), (34, 590, 1.4), (104, 604, .9)) + place(pumpkin(), (30, 280, .8), (440, 222, .45))
+    art += both_sides(pumpkin(), (34, 590, 1.4), (104, 604, .9)) + place(pumpkin(), (30, 280, .8), (440, 216, .45))
     return art + drifting_leaves(16, 50, EVERYWHERE, ('#F2702B', '#E0483F', GOLD))

@@ -41,14 +41,14 @@ def glimmer_dunes():
 @stage(9)
 def aurora_peak():
     art = backdrop('#1B2466', '#2F55A8', '#7FB8E8') + motes(9, 60, AIR, SNOW, 1.8)
-    art += aurora('60,70 260,96 440,60 620,92 820,56 1020,84', '#6FFFC2')
-    art += aurora('300,40 480,104 680,50 860,90', '#D98FFF')
+    art += aurora('-60,70 240,88 440,56 620,84 820,52 1120,76', '#6FFFC2')
+    art += aurora('-60,10 260,30 480,100 700,44 900,60 1120,10', '#D98FFF')
     art += each(mountain, [(410, 214, .85, '#7F9CE0'), (680, 214, .95, '#7F9CE0'), (MIDDLE, 214, 1.1, '#96B0EE')])
     art += far_hills('#B8D0F5', '#8FA8E0') + at(MIDDLE + 10, 212, igloo(), .9) + ground('#E0EEFF', '#96B0E8')
     glints = line('-300,160 -120,-220 | -250,190 -110,-100 | 140,260 300,-80 | 210,240 300,50', '#FFFFFF', 16, .22)
     art += pebbles(9, 40, FIELD, '#C9DCFA') + dais('#6FB8E8', glints + cracks(9, '#D6F5FF', 3) + compass('#B8E8FF', 6))
     art += both_sides(pine('#2F8A8F', True), (130, 128, .8), (312, 154, .85), (36, 216, 1.55), (380, 192, .5))
-    art += at(1040, 310, snowman(), .9) + both_sides(crystals('#A8ECFF'), (30, 600, 1.15))
+    art += at(1040, 290, snowman(), .9) + both_sides(crystals('#A8ECFF'), (30, 600, 1.15))
     return art + both_sides(boulder('#8F9CD9', SNOW), (112, 610, .8)) + motes(90, 80, EVERYWHERE, '#FFFFFF', 2.6)
 
 

@@ -2,10 +2,11 @@
 import math
 import random
 
-from paint import NIGHT, RED, at, box, cel, each, edge, faded, glow, light, line, mix, oval, poly, ramp, shade, small
+from paint import (NIGHT, RED, at, box, cel, each, edge, faded, flat, glow, light, line, mix, oval, poly, ramp, shade,
+                   small)
 from pipeline import picture
 from scenery.landscape import fireflies, hills, rectangle, scatter, shafts
-from scenery.objects import boulder, brazier, column, crystals, lamp_post, rune_stone, spike, treasure_chest
+from scenery.objects import boulder, brazier, column, crystals, lamp_post, rune_stone, treasure_chest
 from scenery.plants import fern, toadstool
 
 WIDTH, HEIGHT = 1136, 3500
@@ -42,6 +43,14 @@ def crags(seed, reach, colours, outline):
     return art
 
 
+def far_arch(y):
+    """A span of rock across the back of the shaft, hung with stalactites."""
+    rng = random.Random(y)
+    span = '100,-70! 400,-34 700,-40 1040,-84! 1040,90! 800,28 560,12 330,32 100,100!'
+    teeth = (poly(f'{x - 20},0 {x + 20},0 {x},{rng.uniform(60, 140):.0f}') for x in range(290, 880, 48))
+    return at(0, y, flat((span, *teeth), NIGHT, .14), turn=rng.uniform(-2, 2))
+
+
 def ledge(rock, turf):
     slab = poly('-108,0 108,0 92,36 58,48 34,88 4,64 -26,78 -56,44 -92,34')
     seams = line('-50,26 -34,54 | 40,28 32,62 | 0,32 4,50', shade(shade(rock)))
@@ -74,8 +83,7 @@ def tower_map():
     airs, rocks, _, lights = zip(*STRATA)
     feet = [(2 * x, HEIGHT - 2 * y + FEET_BELOW_BUTTON) for x, y in PLACES]
     art = ramp(rectangle(0, 0, WIDTH, HEIGHT), *airs) + glow(WIDTH / 2, -40, 520, '#F6FFD6')
-    art += faded(scatter(1, 60, (240, 300, 900, HEIGHT), lambda x, y,
-                         rng: at(x, y, spike(rocks[stratum_at(y)]), rng.uniform(.6, 1.5), 180)), .3)
+    art += each(far_arch, range(640, HEIGHT - 300, 470))
     art += crags(1, 300, [mix(air, NIGHT, .25) for air in airs], False) + crags(2, 170, rocks, True)
     art += scatter(2, 150, (0, 0, 200, HEIGHT), lambda x, y,
                    rng: at(x if x < 100 else WIDTH + 100 - x, y, line('-20,0 -4,8! 18,2', NIGHT, 2.5, .3)))
