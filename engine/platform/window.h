@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/base/geometry.h"
 
@@ -25,6 +26,9 @@ public:
     /// Throws StartupError when there is no display or no OpenGL ES 2.
     explicit Window(const WindowOptions& options);
     ~Window();
+
+    /// Needs a running engine, through which the picture is found.
+    void setIcon(std::string_view path);
 
     /// Feeds input, steps and draws until the close box, SIGINT or SIGTERM. The caller has launched the application;
     /// minimising and restoring the window are its background and foreground.

@@ -57,7 +57,9 @@ public:
     void popClip();
 
     /// Pixels of the surface to one unit of the frame.
-    [[nodiscard]] float pixelsPerUnit() const { return density; }
+    [[nodiscard]] float pixelsPerUnit() const { return density.x; }
+    /// The nearest point of the frame that lies on a corner of a pixel.
+    [[nodiscard]] Vec2 snapToPixel(Vec2 world) const;
     /// Of the latest frame.
     [[nodiscard]] const RenderStats& stats() const { return frameStats; }
 
@@ -67,7 +69,8 @@ private:
     std::unique_ptr<RenderBackend> backend;
     std::unique_ptr<Batcher> batcher;
     std::vector<Rect> clips;
-    float density = 1;
+    /// Rounding the frame to whole pixels makes the two axes differ slightly.
+    Vec2 density{1, 1};
     RenderStats frameStats;
 };
 

@@ -3,10 +3,13 @@
 #include <array>
 #include <string>
 
+#include "engine/base/random.h"
 #include "engine/render/blend.h"
 #include "engine/scene/node.h"
 
 namespace engine {
+
+class Picture;
 
 /// Each particle draws its own value from `mean - variance` to `mean + variance`.
 template <class T>
@@ -48,6 +51,35 @@ public:
 
 protected:
     void draw(Renderer& renderer, const Transform& toWorld) override;
+
+private:
+    struct Particle {
+        Vec2 position;
+        Vec2 velocity;
+        /// Accelerations away from the emitter and around it.
+        float radial;
+        float tangential;
+        float life;
+        float startSize;
+        float endSize;
+        ParticleSettings::Rgba startColor;
+        ParticleSettings::Rgba endColor;
+        float age = 0;
+    };
+
+    void advance(float seconds);
+    void move(Particle& particle, float seconds) const;
+    Particle spawn();
+
+    ParticleSettings recipe;
+    std::shared_ptr<const Picture> picture;
+    /// Its own, so that the frame rate does not change what the game's dice roll next.
+    Random chance{0};
+    std::vector<Particle> particles;
+    float elapsed = 0;
+    /// Particles that are due and not yet emitted.
+    float owed = 0;
+    bool removesItself = false;
 };
 
 }  // namespace engine

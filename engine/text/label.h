@@ -4,11 +4,9 @@
 #include <string_view>
 
 #include "engine/scene/node.h"
+#include "engine/text/text_painter.h"
 
 namespace engine {
-
-enum class Align { Left, Center, Right };
-enum class VerticalAlign { Top, Center, Bottom };
 
 /// UTF-8 text in a TrueType font, placed by its centre and drawn sharp at its size on screen.
 ///
@@ -39,6 +37,20 @@ public:
 
 protected:
     void draw(Renderer& renderer, const Transform& toWorld) override;
+
+private:
+    [[nodiscard]] float boldSpread() const;
+    void layOut();
+
+    std::string content;
+    std::shared_ptr<Font> font;
+    TextFormat format;
+    TextLayout layout;
+    std::optional<TextInk> outlineInk;
+    std::optional<TextInk> shadowInk;
+    std::optional<Color> glowColor;
+    bool isBold = false;
+    float drawnScale = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/picture.h"
+
+namespace engine {
+
+/// The driver's copies of the pictures that were drawn lately. A picture is decoded when it is first drawn and
+/// dropped when it has gone unused for long, or sooner when the copies outgrow their budget.
+class GlTextures {
+public:
+    enum class Content { Unreadable, Opaque, Translucent };
+
+    GlTextures();
+    GlTextures(const GlTextures&) = delete;
+    GlTextures& operator=(const GlTextures&) = delete;
+    ~GlTextures();
+
+    Content bind(const Picture& picture, bool wantsMipmaps);
+    void endFrame();
+
+private:
+    struct Texture {
+        std::weak_ptr<const Picture> owner;
+        unsigned name = 0;
+        Content content = Content::Unreadable;
+        std::size_t bytes = 0;
+        int revision = -1;
+        std::int64_t lastDrawn = 0;
+        bool hasMipmaps = false;
+        bool usesMipmaps = false;
+    };
+
+    static void upload(Texture& texture, const Picture& picture);
+    static void setFilter(Texture& texture, bool mipmaps);
+    void dropOldestOverBudget();
+
+    std::unordered_map<const Picture*, Texture> textures;
+    std::int64_t frame = 0;
+    bool mipmapsAnySize;
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/geometry.h"
+
+namespace engine {
+
+/// Something to fill quads with. It holds no pixels of a file and nothing of the driver's: a backend makes a texture
+/// of it when it is first drawn, and may drop that texture again whenever it likes.
+class Picture : public std::enable_shared_from_this<Picture> {
+public:
+    /// Empty for a mask.
+    std::string path;
+    Size pixels;
+    Size units;
+
+    /// A mask is drawn in memory: one byte of coverage a pixel, top row first.
+    std::vector<std::uint8_t> mask;
+    /// Raised whenever the mask is drawn on.
+    int revision = 0;
+
+    [[nodiscard]] bool isMask() const { return !mask.empty(); }
+    [[nodiscard]] bool isEmpty() const { return pixels.width == 0; }
+    /// Turns a rectangle in units into shares of the picture.
+    [[nodiscard]] Rect sharesOf(const Rect& rect) const {
+        return {rect.x / units.width, rect.y / units.height, rect.width / units.width, rect.height / units.height};
+    }
+};
+
+}  // namespace engine

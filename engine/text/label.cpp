@@ -1,0 +1,120 @@
+#include "engine/text/label.h"
+
+#include <algorithm>
+
+#include "engine/render/resources.h"
+
+namespace engine {
+namespace {
+
+// In font sizes.
+constexpr float kBoldSpread = 0.018F;
+constexpr float kGlowSpread = 0.05F;
+constexpr float kGlowBlur = 0.09F;
+
+}  // namespace
+
+Label* Label::create(std::string_view text, std::string_view fontPath, float fontSize) {
+    auto* label = make<Label>();
+    label->font = resources().font(fontPath);
+    label->content = text;
+    label->setFontSize(fontSize);
+    return label;
+}
+
+Label::Label() {
+    setAnchor(kAnchorCenter);
+}
+
+Label::~Label() = default;
+
+const std::string& Label::getText() const {
+    return content;
+}
+
+void Label::setText(std::string_view text) {
+    if (text == content) return;
+    content = text;
+    layOut();
+}
+
+float Label::getFontSize() const {
+    return format.fontSize;
+}
+
+void Label::setFontSize(float fontSize) {
+    format.fontSize = std::max(0.F, fontSize);
+    layOut();
+}
+
+Label* Label::box(Size size) {
+    format.box = size;
+    layOut();
+    return this;
+}
+
+Label* Label::align(Align horizontal, VerticalAlign vertical) {
+    format.horizontal = horizontal;
+    format.vertical = vertical;
+    layOut();
+    return this;
+}
+
+Label* Label::color(Color letters) {
+    setColor(letters);
+    return this;
+}
+
+Label* Label::outline(Color color, float width, int opacity) {
+    outlineInk.reset();
+    if (width > 0) outlineInk = TextInk{.color = color, .opacity = opacity, .spread = width};
+    return this;
+}
+
+Label* Label::shadow(Color color, Vec2 offset, float blur, int opacity) {
+    shadowInk = TextInk{.color = color, .opacity = opacity, .blur = blur, .offset = offset};
+    return this;
+}
+
+Label* Label::glow(Color color) {
+    glowColor = color;
+    return this;
+}
+
+Label* Label::bold() {
+    isBold = true;
+    layOut();
+    return this;
+}
+
+float Label::boldSpread() const {
+    return isBold ? kBoldSpread * format.fontSize : 0;
+}
+
+void Label::layOut() {
+    if (!font) font = resources().font({});
+    format.letterSpacing = 2 * boldSpread();
+    layout = layOutText(content, *font, format);
+    setContentSize(layout.size);
+}
+
+void Label::draw(Renderer& renderer, const Transform& toWorld) {
+    if (layout.letters.empty()) return;
+    const TextPainter painter(renderer, toWorld, *font, format.fontSize, drawnScale);
+    drawnScale = painter.scale();
+    const auto paint = [&](TextInk ink, float extraSpread) {
+        ink.spread += boldSpread() + extraSpread;
+        ink.opacity = ink.opacity * getOpacity() / kOpaque;
+        painter.paint(layout, ink);
+    };
+    const float outlineWidth = outlineInk ? outlineInk->spread : 0;
+    if (shadowInk) paint(*shadowInk, outlineWidth);
+    if (glowColor) {
+        paint({.color = *glowColor, .spread = kGlowSpread * format.fontSize, .blur = kGlowBlur * format.fontSize},
+              outlineWidth);
+    }
+    if (outlineInk) paint(*outlineInk, 0);
+    paint({.color = getColor()}, 0);
+}
+
+}  // namespace engine
