@@ -107,6 +107,8 @@ public:
     std::vector<int> pendingPlacementIds;
     /// Indexes into `productLands` of the habitats that can take the creature being placed.
     std::vector<int> candidateHabitats;
+    /// Index into `nurseries` of the one that a bought egg goes to.
+    int selectedNurseryIndex = 0;
     MapMode mapMode = MapMode::Normal;
     bool objectTouchClaimed = false;
     bool objectTouchBlocked = false;
@@ -134,6 +136,7 @@ private:
     void loadScoresFromDB();
     void reloadTanks();
     void executeUpdateSql() const;
+    [[nodiscard]] bool storePlayer(const std::vector<DBUserInfo>& players);
     void addDefaultObjects() const;
 
     services::Services& platformServices;

@@ -42,7 +42,7 @@ public:
     static void addResourceEvent(const std::string& action, const std::string& detail, std::string_view reward);
 
 private:
-    enum class Direction { Credit = 1, Pay = -1 };
+    enum class Direction { Credit, Pay };
 
     void apply(std::string_view text, Direction direction);
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <string_view>
+#include <utility>
 
 #include "game/app/ids.h"
 
@@ -41,6 +41,9 @@ public:
 
 private:
     struct Tally {
+        /// A fresh tally holds one entry: the amount that it starts from.
+        [[nodiscard]] bool hasEvents() const { return entries.size() > 1; }
+
         Entries entries;
         int spent = 0;
         int earned = 0;

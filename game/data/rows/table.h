@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -36,6 +35,9 @@ struct Table {
     std::string_view name;
     File file;
 };
+
+/// Makes several writes to the save all or nothing: they are undone when `writes` answers false. Calls may nest.
+bool saveTogether(const std::function<bool()>& writes);
 
 /// "WHERE key=?"
 [[nodiscard]] std::string whereKey(const Columns& columns);

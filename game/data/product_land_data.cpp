@@ -1,0 +1,67 @@
+#include "game/data/product_land_data.h"
+
+#include "engine/base/numbers.h"
+#include "game/data/map_placement.h"
+#include "game/data/product_data.h"
+#include "game/village/product_land.h"
+
+namespace game {
+namespace {
+
+constexpr int kStartingOwnCapacity = 6;
+
+}  // namespace
+
+ProductLandData ProductLandData::create(int myProductLandId) {
+    ProductLandData habitat;
+    habitat.myProductsLand = DBMyProductsLand::create(myProductLandId);
+    habitat.productsLandInfo = DBProductsLandInfo::create(habitat.myProductsLand.product_landid);
+    return habitat;
+}
+
+void ProductLandData::reloadProductLandData() {
+    app().productLands.clear();
+    for (const DBMyProductsLand& row : DBMyProductsLand::select("WHERE screenid=?", {app().activeScreenId()})) {
+        addProductLandData(row.my_product_landid);
+    }
+}
+
+void ProductLandData::addProductLandData(int myProductLandId) {
+    app().productLands.push_back(std::make_unique<ProductLandData>(create(myProductLandId)));
+    loadProductLandObject();
+}
+
+bool ProductLandData::createProductLandInDatabase(int productsLandId, Vec2 tile) {
+    const DBProductsLandInfo type = DBProductsLandInfo::create(productsLandId);
+    DBMyProductsLand row;
+    row.product_landid = type.products_landid;
+    row.screenid = app().activeScreenId();
+    row.tilex = truncateToInt(tile.x);
+    row.tiley = truncateToInt(tile.y);
+    row.land_level = 1;
+    row.last_time_coin_collection = GameApp::getTime();
+    if (type.element == DBProductsLandInfo::kAnyElementOwnCapacity) row.c2 = std::to_string(kStartingOwnCapacity);
+    if (!row.insertIntoDatabase()) return false;
+    addProductLandData(row.my_product_landid);
+    return true;
+}
+
+void ProductLandData::addProductInProductLand(int productIndex, int landIndex) {
+    DBMyProductsLand& row = app().productLands.at(landIndex)->myProductsLand;
+    const std::string id = std::to_string(app().products.at(productIndex)->myProduct->my_productid);
+    row.my_productid = row.my_productid == "0" ? id : row.my_productid + "," + id;
+    row.updateDatabase();
+}
+
+void ProductLandData::loadProductLandObject() {
+    if (!app().villageObjectsReady || app().productLands.empty()) return;
+    app().productLands.back()->loadProductLand(static_cast<int>(app().productLands.size()) - 1);
+}
+
+void ProductLandData::loadProductLand(int index) {
+    productLandNode = ProductLand::create(index);
+    addToMap(productLandNode.get(), myProductsLand.tilex, myProductsLand.tiley, productsLandInfo.width,
+             productsLandInfo.height);
+}
+
+}  // namespace game
