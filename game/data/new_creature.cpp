@@ -55,7 +55,8 @@ std::optional<int> campaignSlotForNewcomer(int count) {
     if (std::ssize(team) >= kTeamSize) return std::nullopt;
 
     const auto isHeld = [&team](int slot) {
-        return std::ranges::any_of(team, [=](const auto& row) { return row.getFighterOrder(FightMode::Campaign) == slot; });
+        return std::ranges::any_of(team,
+                                   [=](const auto& row) { return row.getFighterOrder(FightMode::Campaign) == slot; });
     };
     if (!isHeld(count)) return count;
     int lowest = 1;

@@ -97,7 +97,8 @@ void ProductData::reloadProductData() {
     std::unordered_map<int, DBMyFighter> fighters;
     for (DBMyFighter& fighter : DBMyFighter::select()) fighters.try_emplace(fighter.my_productid, std::move(fighter));
 
-    for (DBMyProduct& product : DBMyProduct::select("WHERE screenid=? ORDER BY my_productid", {app().activeScreenId()})) {
+    for (DBMyProduct& product :
+         DBMyProduct::select("WHERE screenid=? ORDER BY my_productid", {app().activeScreenId()})) {
         DBMyFighter& fighter = fighters[product.my_productid];
         enlist(ownedCreature(std::move(product), std::move(fighter)));
     }
@@ -168,7 +169,8 @@ ProductList ProductData::allActiveProductDataForProductId(int productId) {
 ProductList ProductData::sortAllProductData(int mode) {
     ProductList sorted = allActiveProductData();
     if (mode == 1) {
-        std::ranges::stable_sort(sorted, std::greater{}, [](const ProductData* one) { return one->myProduct->my_level; });
+        std::ranges::stable_sort(sorted, std::greater{},
+                                 [](const ProductData* one) { return one->myProduct->my_level; });
     } else {
         std::ranges::reverse(sorted);
     }

@@ -41,7 +41,8 @@ void ResourceEventsManager::sendDataToFireBase() {
     for (EventStore* store : {&bucks, &evoMaterials, &food}) {
         if (const auto events = store->beginUpload()) {
             ZEKUNetworking::getInstance().sendBuckSpendEventsOfPreviousSession(
-                app().deviceUuid, settings().getInt(kKeyNumberOfSessionPlayed), *events, telemetryScript(store->name()));
+                app().deviceUuid, settings().getInt(kKeyNumberOfSessionPlayed), *events,
+                telemetryScript(store->name()));
         }
     }
 }

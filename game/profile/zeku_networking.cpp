@@ -49,8 +49,9 @@ std::string sessionQuery(int session, const std::string& data) {
 }
 
 /// Runs `afterAnswer` whatever the answer is, and at once when there is nobody to send to or nobody to send as.
-void send(const std::string& script, const std::string& udid, const std::string& query,
-          std::function<void()> afterAnswer = [] {}) {
+void send(
+    const std::string& script, const std::string& udid, const std::string& query,
+    std::function<void()> afterAnswer = [] {}) {
     std::string_view base = app().telemetryUrl;
     if (base.ends_with('/')) base.remove_suffix(1);
     if (base.empty() || udid == "0") {
@@ -101,7 +102,8 @@ void ZEKUNetworking::sendUnPaidUserCurrentStatus() {
 }
 
 void ZEKUNetworking::sendUnPaidUserCurrentStatusData(const std::string& udid, const std::string& query) {
-    send(telemetryScript("current_status"), udid, query, [] { ResourceEventsManager::getInstance().sendDataToFireBase(); });
+    send(telemetryScript("current_status"), udid, query,
+         [] { ResourceEventsManager::getInstance().sendDataToFireBase(); });
 }
 
 void ZEKUNetworking::sendUserBattleStatus(int battleId, int attempt, int loose, int win) {

@@ -5,7 +5,20 @@
 namespace game {
 
 Columns DBActiveDecor::columns() {
-    return {{"active_decorid", &active_decorid}, {"decorid", &decorid}, {"screenid", &screenid}, {"positionx", &positionx}, {"positiony", &positiony}, {"zindex", &zindex}, {"tilex", &tilex}, {"tiley", &tiley}, {"roadID", &roadID}, {"c2", &c2}, {"c3", &c3}, {"c4", &c4}, {"c5", &c5}, {"c6", &c6}};
+    return {{"active_decorid", &active_decorid},
+            {"decorid", &decorid},
+            {"screenid", &screenid},
+            {"positionx", &positionx},
+            {"positiony", &positiony},
+            {"zindex", &zindex},
+            {"tilex", &tilex},
+            {"tiley", &tiley},
+            {"roadID", &roadID},
+            {"c2", &c2},
+            {"c3", &c3},
+            {"c4", &c4},
+            {"c5", &c5},
+            {"c6", &c6}};
 }
 
 int DBActiveDecor::numberOfDecorid(int decorId) {

@@ -5,7 +5,11 @@
 namespace game {
 
 Columns DBFighterEvolve::columns() {
-    return withStats({{"fighter_evolve_id", &fighter_evolve_id}, {"tier", &tier}, {"rarity", &rarity}, {"price", &price}, {"level_cap", &level_cap}});
+    return withStats({{"fighter_evolve_id", &fighter_evolve_id},
+                      {"tier", &tier},
+                      {"rarity", &rarity},
+                      {"price", &price},
+                      {"level_cap", &level_cap}});
 }
 
 std::optional<DBFighterEvolve> DBFighterEvolve::create(int tier, int rarity) {

@@ -3,7 +3,13 @@
 namespace game {
 
 Columns DBMyBattle::columns() {
-    return withFreeTexts({{"my_battleid", &my_battleid}, {"battleid", &battleid}, {"is_unlock", &is_unlock}, {"is_claim", &is_claim}, {"last_time_collect", &last_time_collect}, {"number_of_play", &number_of_play}, {"number_of_win", &number_of_win}});
+    return withFreeTexts({{"my_battleid", &my_battleid},
+                          {"battleid", &battleid},
+                          {"is_unlock", &is_unlock},
+                          {"is_claim", &is_claim},
+                          {"last_time_collect", &last_time_collect},
+                          {"number_of_play", &number_of_play},
+                          {"number_of_win", &number_of_win}});
 }
 
 DBMyBattle DBMyBattle::create(int id, bool byRowId) {

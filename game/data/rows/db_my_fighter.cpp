@@ -31,8 +31,16 @@ std::string withTeamEntry(const std::string& teamInfo, TeamId team, bool isMembe
 }  // namespace
 
 Columns DBMyFighter::columns() {
-    const Columns beforeStats{{"my_fighterid", &my_fighterid}, {"my_productid", &my_productid}, {"productid", &productid}, {"battleid", &battleid}, {"fighter_name", &fighter_name}, {"fighter_level", &fighter_level}};
-    const Columns afterStats{{"skills", &skills}, {"energy", &energy}, {"ownership", &ownership}, {"team_info", &team_info}, {"winloose_count", &winloose_count}, {"equipment", &equipment}, {"locked", &locked}};
+    const Columns beforeStats{{"my_fighterid", &my_fighterid}, {"my_productid", &my_productid},
+                              {"productid", &productid},       {"battleid", &battleid},
+                              {"fighter_name", &fighter_name}, {"fighter_level", &fighter_level}};
+    const Columns afterStats{{"skills", &skills},
+                             {"energy", &energy},
+                             {"ownership", &ownership},
+                             {"team_info", &team_info},
+                             {"winloose_count", &winloose_count},
+                             {"equipment", &equipment},
+                             {"locked", &locked}};
     return withFreeTexts(withStats(beforeStats, afterStats));
 }
 

@@ -3,7 +3,11 @@
 namespace game {
 
 Columns DBMyMap::columns() {
-    return withFreeTexts({{"my_mapid", &my_mapid}, {"map_id", &map_id}, {"is_unlock", &is_unlock}, {"is_claim", &is_claim}, {"number_of_play", &number_of_play}});
+    return withFreeTexts({{"my_mapid", &my_mapid},
+                          {"map_id", &map_id},
+                          {"is_unlock", &is_unlock},
+                          {"is_claim", &is_claim},
+                          {"number_of_play", &number_of_play}});
 }
 
 DBMyMap DBMyMap::create(int id, bool byRowId) {

@@ -9,7 +9,15 @@
 namespace game {
 
 Columns DBMyProduct::columns() {
-    return withFreeTexts({{"my_productid", &my_productid}, {"productid", &productid}, {"screenid", &screenid}, {"my_name", &my_name}, {"time_stamp", &time_stamp}, {"my_level", &my_level}, {"my_tier", &my_tier}, {"my_pieces", &my_pieces}, {"cost", &cost}});
+    return withFreeTexts({{"my_productid", &my_productid},
+                          {"productid", &productid},
+                          {"screenid", &screenid},
+                          {"my_name", &my_name},
+                          {"time_stamp", &time_stamp},
+                          {"my_level", &my_level},
+                          {"my_tier", &my_tier},
+                          {"my_pieces", &my_pieces},
+                          {"cost", &cost}});
 }
 
 int DBMyProduct::totalProductNumber(int productId) {

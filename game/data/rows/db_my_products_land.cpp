@@ -5,7 +5,20 @@
 namespace game {
 
 Columns DBMyProductsLand::columns() {
-    return {{"my_product_landid", &my_product_landid}, {"product_landid", &product_landid}, {"my_productid", &my_productid}, {"screenid", &screenid}, {"timestamp", &timestamp}, {"tilex", &tilex}, {"tiley", &tiley}, {"land_level", &land_level}, {"last_time_coin_collection", &last_time_coin_collection}, {"c2", &c2}, {"c3", &c3}, {"c4", &c4}, {"c5", &c5}, {"c6", &c6}};
+    return {{"my_product_landid", &my_product_landid},
+            {"product_landid", &product_landid},
+            {"my_productid", &my_productid},
+            {"screenid", &screenid},
+            {"timestamp", &timestamp},
+            {"tilex", &tilex},
+            {"tiley", &tiley},
+            {"land_level", &land_level},
+            {"last_time_coin_collection", &last_time_coin_collection},
+            {"c2", &c2},
+            {"c3", &c3},
+            {"c4", &c4},
+            {"c5", &c5},
+            {"c6", &c6}};
 }
 
 bool DBMyProductsLand::updateDatabase() {

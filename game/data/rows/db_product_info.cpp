@@ -17,7 +17,22 @@ bool isUnlockedAt(const DBProductInfo& species, int level) {
 }  // namespace
 
 Columns DBProductInfo::columns() {
-    return {{"productid", &productid}, {"categoryid", &categoryid}, {"name", &name}, {"level", &level}, {"element", &element}, {"rarity", &rarity}, {"star", &star}, {"max_tier", &max_tier}, {"spare8", &spare8}, {"price", &price}, {"spare10", &spare10}, {"spare11", &spare11}, {"spare12", &spare12}, {"spare13", &spare13}, {"hatch_time", &hatch_time}, {"fusion_recipe", &fusion_recipe}};
+    return {{"productid", &productid},
+            {"categoryid", &categoryid},
+            {"name", &name},
+            {"level", &level},
+            {"element", &element},
+            {"rarity", &rarity},
+            {"star", &star},
+            {"max_tier", &max_tier},
+            {"spare8", &spare8},
+            {"price", &price},
+            {"spare10", &spare10},
+            {"spare11", &spare11},
+            {"spare12", &spare12},
+            {"spare13", &spare13},
+            {"hatch_time", &hatch_time},
+            {"fusion_recipe", &fusion_recipe}};
 }
 
 const std::vector<DBProductInfo>& DBProductInfo::getAllProductInfo() {

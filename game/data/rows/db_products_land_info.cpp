@@ -10,7 +10,19 @@ struct HabitatsByLevel {
 }  // namespace
 
 Columns DBProductsLandInfo::columns() {
-    return {{"products_landid", &products_landid}, {"element", &element}, {"name", &name}, {"level_id", &level_id}, {"spare4", &spare4}, {"coin_price", &coin_price}, {"bucks_price", &bucks_price}, {"spare7", &spare7}, {"spare8", &spare8}, {"width", &width}, {"height", &height}, {"capacity", &capacity}, {"build_experience", &build_experience}};
+    return {{"products_landid", &products_landid},
+            {"element", &element},
+            {"name", &name},
+            {"level_id", &level_id},
+            {"spare4", &spare4},
+            {"coin_price", &coin_price},
+            {"bucks_price", &bucks_price},
+            {"spare7", &spare7},
+            {"spare8", &spare8},
+            {"width", &width},
+            {"height", &height},
+            {"capacity", &capacity},
+            {"build_experience", &build_experience}};
 }
 
 const std::vector<DBProductsLandInfo>& DBProductsLandInfo::allProductsLand() {

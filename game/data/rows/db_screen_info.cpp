@@ -3,7 +3,10 @@
 namespace game {
 
 Columns DBScreenInfo::columns() {
-    return {{"screenid", &screenid}, {"name", &name}, {"decorid", &decorid}, {"last_fed", &last_fed}, {"last_cleaned", &last_cleaned}, {"last_tapped", &last_tapped}, {"last_loved", &last_loved}};
+    return {{"screenid", &screenid},         {"name", &name},
+            {"decorid", &decorid},           {"last_fed", &last_fed},
+            {"last_cleaned", &last_cleaned}, {"last_tapped", &last_tapped},
+            {"last_loved", &last_loved}};
 }
 
 }  // namespace game

@@ -7,7 +7,8 @@
 namespace game {
 
 Columns DBSkillInfo::columns() {
-    return {{"skillid", &skillid}, {"skill_name", &skill_name}, {"type", &type}, {"unlock_level", &unlock_level}, {"prices", &prices}, {"attacks", &attacks}, {"c1", &c1}, {"c2", &c2}};
+    return {{"skillid", &skillid}, {"skill_name", &skill_name}, {"type", &type}, {"unlock_level", &unlock_level},
+            {"prices", &prices},   {"attacks", &attacks},       {"c1", &c1},     {"c2", &c2}};
 }
 
 std::vector<DBSkillInfo> DBSkillInfo::skillsForProduct(int productId) {

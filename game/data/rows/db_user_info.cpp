@@ -17,7 +17,14 @@ constexpr int kFoodGift = 110;
 }  // namespace
 
 Columns DBUserInfo::columns() {
-    return {{"uid", &uid}, {"UDID", &UDID}, {"coins", &coins}, {"bucks", &bucks}, {"experience", &experience}, {"active_screenid", &active_screenid}, {"level", &level}, {"last_visited", &last_visited}};
+    return {{"uid", &uid},
+            {"UDID", &UDID},
+            {"coins", &coins},
+            {"bucks", &bucks},
+            {"experience", &experience},
+            {"active_screenid", &active_screenid},
+            {"level", &level},
+            {"last_visited", &last_visited}};
 }
 
 DBUserInfo DBUserInfo::create(int uid) {
@@ -54,7 +61,8 @@ bool DBUserInfo::updateLevel() {
     }
     const bool saved = saveTogether([&] {
         if (!changed.SaveRow::updateDatabase()) return false;
-        if (rises && changed.level == kFoodGiftLevel) Resources::sharedManager().addResource(ResourceId::Food, kFoodGift);
+        if (rises && changed.level == kFoodGiftLevel)
+            Resources::sharedManager().addResource(ResourceId::Food, kFoodGift);
         return true;
     });
     if (saved) *this = changed;

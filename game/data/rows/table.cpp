@@ -86,8 +86,8 @@ bool Table::insert(const Columns& columns) const {
 
 bool Table::update(const Columns& columns) const {
     Database& database = databaseOf(*this);
-    Statement statement =
-        database.prepare(fmt::format("UPDATE {} SET {} {}", name, joinValueColumns(columns, "{}=?"), whereKey(columns)));
+    Statement statement = database.prepare(
+        fmt::format("UPDATE {} SET {} {}", name, joinValueColumns(columns, "{}=?"), whereKey(columns)));
     bindValueColumns(statement, columns);
     return checkWrite(database, statement.bind(keyOf(columns)).run());
 }
