@@ -17,8 +17,9 @@ extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reser
     return "leak:libdbus-1.so\nleak:_dri.so\nleak:libEGL_mesa.so\nleak:libGLX_mesa.so\nleak:libX11.so\n";
 }
 
-extern "C" const char* __lsan_default_options() {  // NOLINT(bugprone-reserved-identifier)
-    return "print_suppressions=0";
+// LeakSanitizer guesses the extent of a loaded library's thread-local storage, and can crash on the driver's.
+extern "C" const char* __asan_default_options() {  // NOLINT(bugprone-reserved-identifier)
+    return "print_suppressions=0:intercept_tls_get_addr=0";
 }
 #endif
 
