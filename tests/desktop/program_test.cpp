@@ -1,0 +1,78 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <csignal>
+
+#include "engine/io/files.h"
+#include "tests/desktop/process.h"
+#include "tests/support/loopback_server.h"
+
+namespace test_support {
+namespace {
+
+using testing::HasSubstr;
+
+const std::string kOffscreen = "SDL_VIDEODRIVER=offscreen";
+
+class Program : public testing::Test {
+protected:
+    void expectRefusal(const Words& arguments, const std::string& reason, const std::string& video = kOffscreen) {
+        Process game(gameCommand({video, "XDG_DATA_HOME=" + home.path()}, arguments));
+        EXPECT_EQ(game.finish(), 1) << reason;
+        EXPECT_THAT(game.errors(), testing::AllOf(testing::StartsWith("glimmerdune: "), HasSubstr(reason)));
+        EXPECT_EQ(std::ranges::count(game.errors(), '\n'), 1) << game.errors();
+    }
+
+    TempFolder home;
+    engine::Files saved{home.path() + "glimmerdune", home.path()};
+};
+
+TEST_F(Program, HelpAndVersionNeedNoDisplay) {
+    for (const auto& [option, text] : {std::pair{"--help", "--telemetry-url"}, {"--version", "glimmerdune 1."}}) {
+        Process game(gameCommand({}, {option}));
+        EXPECT_EQ(game.finish(), 0);
+        EXPECT_THAT(game.output(), HasSubstr(text));
+    }
+}
+
+TEST_F(Program, ABadCommandLineGetsOneClearLine) {
+    expectRefusal({"--frobnicate"}, "--frobnicate");
+    expectRefusal({"--size"}, "--size");
+    for (const char* size : {"1280", "0x0", "1280x720x2", "99999999999x720", "wide\nx720"}) {
+        expectRefusal({"--size", size}, "--size");
+    }
+    expectRefusal({"--seed", "-1"}, "--seed");
+    expectRefusal({"--telemetry-url", "file:///tmp"}, "--telemetry-url");
+    expectRefusal({"--data-dir", ""}, "--data-dir");
+    EXPECT_FALSE(saved.exists("settings.sqlite"));
+}
+
+TEST_F(Program, UnusableSurroundingsGetOneClearLine) {
+    expectRefusal({"--assets", home.path() + "absent"}, "assets are not in");
+    expectRefusal({"--data-dir", home.write("file", "keep")}, "cannot write to the data folder");
+    EXPECT_EQ(saved.read(home.path() + "file"), "keep");
+    expectRefusal({}, "display", "SDL_VIDEODRIVER=");
+
+    home.write("glimmerdune/settings.sqlite", "this is no database");
+    expectRefusal({}, "is damaged");
+    EXPECT_EQ(saved.read("settings.sqlite"), "this is no database");
+    EXPECT_FALSE(saved.exists("scores.sqlite"));
+}
+
+TEST_F(Program, ItHoldsItsDataFolderAndQuitsCleanlyOnASignalWhileTheServerStalls) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        LoopbackServer server;
+        server.stall();
+        Process game(gameCommand({kOffscreen, "XDG_DATA_HOME=" + home.path()},
+                                 {"--size", "640x360", "--telemetry-url", server.url() + "/"}));
+        ASSERT_TRUE(eventually([&] { return !server.requests().empty() || !game.isRunning(); }));
+        expectRefusal({}, "another copy");
+
+        EXPECT_EQ(game.stopWith(signal), 0) << game.errors();
+        EXPECT_THAT(server.requests(), testing::Contains(testing::StartsWith("/sablewhiskergp/")));
+        EXPECT_TRUE(saved.exists("scores.sqlite"));
+    }
+}
+
+}  // namespace
+}  // namespace test_support

@@ -1,0 +1,145 @@
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <climits>
+#include <csignal>
+
+#include "engine/base/numbers.h"
+#include "engine/base/startup_error.h"
+#include "engine/io/database.h"
+#include "engine/io/files.h"
+#include "engine/io/settings.h"
+#include "tests/support/log_watch.h"
+#include "tests/support/temp_folder.h"
+
+namespace engine {
+namespace {
+
+class Storage : public testing::Test {
+protected:
+    /// Through a connection of its own, so it sees only what has really been written.
+    [[nodiscard]] std::string query(std::string_view sql) const {
+        Database database(path);
+        Statement row = database.prepare(sql);
+        return row.step() == Step::Row ? row.textAt(0) : "no row";
+    }
+
+    test_support::LogWatch log;
+    test_support::TempFolder folder;
+    std::string path = folder.path() + "settings.sqlite";
+    Files disk{folder.path(), folder.path()};
+};
+
+TEST_F(Storage, SettingsSurviveAKill) {
+    const auto writeAndDie = [this] {
+        Settings settings(path);
+        settings.setBool("flag", true);
+        settings.setInt("count", -7);
+        settings.setFloat("version", 1.1F);
+        settings.setString("name", "007'; DROP TABLE settings; é");
+        settings.setInt("gone", 1);
+        settings.remove("gone");
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(writeAndDie(), testing::KilledBySignal(SIGKILL), "");
+
+    const Settings settings(path);
+    EXPECT_TRUE(settings.getBool("flag"));
+    EXPECT_EQ(settings.getInt("count"), -7);
+    EXPECT_EQ(settings.getFloat("version"), 1.1F);
+    EXPECT_EQ(settings.getString("name"), "007'; DROP TABLE settings; é");
+    EXPECT_EQ(settings.getInt("gone", 5), 5);
+    EXPECT_EQ(query("SELECT typeof(value) || value FROM settings WHERE key = 'flag'"), "integer1");
+}
+
+TEST_F(Storage, AnUnchangedSettingCostsNoWrite) {
+    Settings settings(path);
+    settings.setInt("count", 1);
+    const auto before = disk.read(path + "-wal");
+    settings.setInt("count", 1);
+    EXPECT_EQ(disk.read(path + "-wal"), before);
+    settings.setInt("count", 2);
+    EXPECT_NE(disk.read(path + "-wal"), before);
+}
+
+TEST_F(Storage, SettingsOfAnotherTypeAreConvertedOrIgnored) {
+    ASSERT_TRUE(Database(path).executeScript(
+        "CREATE TABLE settings(key TEXT PRIMARY KEY, value); INSERT INTO settings VALUES"
+        "('digits', '12'), ('word', 'many'), ('huge', 1e300), ('wide', 9000000000), ('null', NULL)"));
+    const Settings settings(path);
+    EXPECT_EQ(settings.getInt("digits"), 12);
+    EXPECT_EQ(settings.getInt("word", 3), 3);
+    EXPECT_EQ(settings.getInt("huge"), INT_MAX);
+    EXPECT_EQ(settings.getFloat("huge", 2), 2);
+    EXPECT_EQ(settings.getInt("wide"), INT_MAX);
+    EXPECT_EQ(settings.getString("wide"), "9000000000");
+    EXPECT_FALSE(settings.contains("null"));
+}
+
+TEST_F(Storage, ARefusedSettingIsReportedAndSavedWithTheNextChange) {
+    Settings settings(path);
+    Database intruder(path);
+    ASSERT_TRUE(intruder.execute("BEGIN IMMEDIATE"));
+    log.expectError("cannot save the setting first");
+    settings.setInt("first", 1);
+    EXPECT_EQ(settings.getInt("first"), 1);
+
+    ASSERT_TRUE(intruder.execute("ROLLBACK"));
+    settings.setInt("second", 2);
+    EXPECT_EQ(query("SELECT sum(value) FROM settings"), "3");
+}
+
+TEST_F(Storage, DamagedSettingsAreRefusedAndLeftAsTheyAre) {
+    Settings(path).setString("long", std::string(20'000, 'x'));
+    const std::string whole = disk.read(path).value();
+    for (const std::string& damaged : {std::string(5000, '?'), whole.substr(0, whole.size() / 2)}) {
+        folder.write("settings.sqlite", damaged);
+        EXPECT_THROW(Settings{path}, StartupError);
+        EXPECT_EQ(disk.read(path), damaged);
+    }
+}
+
+TEST_F(Storage, StatementsTellNoRowFromFailure) {
+    Database database(path);
+    ASSERT_TRUE(database.execute("CREATE TABLE t(id INTEGER PRIMARY KEY, name TEXT NOT NULL)"));
+    EXPECT_EQ(database.prepare("SELECT * FROM t").step(), Step::Done);
+    EXPECT_EQ(database.prepare("SELECT * FROM absent").step(), Step::Failed);
+    EXPECT_EQ(database.prepare("SELECT ?", 1, 2).step(), Step::Failed);
+    EXPECT_TRUE(database.execute("INSERT INTO t VALUES(?, ?)", 4, std::string_view{}));
+    EXPECT_FALSE(database.execute("INSERT INTO t VALUES(?, ?)", 4, "again"));
+    EXPECT_FALSE(Database(folder.path() + "absent", Database::Mode::Existing).execute("SELECT 1"));
+}
+
+TEST_F(Storage, OnlyCommittedTransactionsLast) {
+    Database database(path);
+    ASSERT_TRUE(database.execute("CREATE TABLE t(n)"));
+    Transaction outer(database);
+    ASSERT_TRUE(database.execute("INSERT INTO t VALUES(1)"));
+    {
+        const Transaction abandoned(database);
+        ASSERT_TRUE(database.execute("INSERT INTO t VALUES(2)"));
+    }
+    EXPECT_EQ(query("SELECT count(*) FROM t"), "0");
+    EXPECT_TRUE(outer.commit());
+    EXPECT_EQ(query("SELECT group_concat(n) FROM t"), "1");
+}
+
+TEST_F(Storage, AFailedReplacementLeavesTheOldFile) {
+    ASSERT_TRUE(disk.replace("save", "old"));
+    ASSERT_EQ(::symlink("/dev/full", (folder.path() + "save.part").c_str()), 0);
+    EXPECT_FALSE(disk.replace("save", "new"));
+    EXPECT_EQ(disk.read("save"), "old");
+    EXPECT_EQ(disk.read(folder.path()), std::nullopt);
+}
+
+TEST(Numbers, ReadTheStartOfATextOrNothing) {
+    EXPECT_EQ(parseInt(" \t+12x"), 12);
+    EXPECT_EQ(parseInt("-2147483648"), INT_MIN);
+    for (const char* text : {"", " ", "x1", "+-1", "2147483648"}) EXPECT_EQ(parseInt(text), std::nullopt) << text;
+    EXPECT_EQ(parseFloat("1.10.2"), 1.1F);
+    EXPECT_EQ(parseFloat("-.5e1,3"), -5);
+    for (const char* text : {"", "nan", "inf", "1e99"}) EXPECT_EQ(parseFloat(text), std::nullopt) << text;
+}
+
+}  // namespace
+}  // namespace engine
