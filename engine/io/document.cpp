@@ -3,6 +3,7 @@
 #include <rapidjson/document.h>
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -135,6 +136,18 @@ int Document::asInt(int fallback) const {
 float Document::asFloat(float fallback) const {
     if (kind != Kind::Number && kind != Kind::Bool) return parseFloat(text).value_or(fallback);
     return std::abs(number) <= FLT_MAX ? static_cast<float>(number) : fallback;
+}
+
+Rect Document::asRect() const {
+    std::string rest = text + ',';
+    std::erase_if(rest, [](char letter) { return letter == '{' || letter == '}'; });
+    std::array<float, 4> numbers{};
+    for (float& value : numbers) {
+        if (rest.empty()) return {};
+        value = parseFloat(rest).value_or(0);
+        rest.erase(0, rest.find(',') + 1);
+    }
+    return {numbers[0], numbers[1], numbers[2], numbers[3]};
 }
 
 }  // namespace engine

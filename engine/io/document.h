@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/geometry.h"
+
 namespace engine {
 
 /// A tree of values read from JSON or a property list. Asking for what is not there gives an empty value.
@@ -20,6 +22,8 @@ public:
     [[nodiscard]] bool isEmpty() const { return kind == Kind::Empty; }
     [[nodiscard]] int asInt(int fallback = 0) const;
     [[nodiscard]] float asFloat(float fallback = 0) const;
+    /// Reads the text "{{x,y},{w,h}}"; all zero when it has fewer than four pieces.
+    [[nodiscard]] Rect asRect() const;
 
     Kind kind = Kind::Empty;
     /// This value's name in the dictionary that holds it.

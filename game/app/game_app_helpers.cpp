@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/base/numbers.h"
 #include "engine/base/wall_clock.h"
 #include "engine/io/document.h"
 #include "engine/io/files.h"
@@ -56,12 +55,7 @@ std::string GameApp::directoryForProduct(int productId) {
 }
 
 Rect GameApp::getRectForPngImage(std::string_view picture, std::string_view plistPath) {
-    std::string frame = Document::fromPropertyListFile(plistPath)["frames"][picture]["frame"].text;
-    std::erase_if(frame, [](char letter) { return letter == '{' || letter == '}'; });
-    const std::vector<std::string> pieces = componentsSeparatedByString(frame, ",");
-    if (pieces.size() < 4) return {};
-    const auto number = [&pieces](int index) { return parseFloat(pieces[index]).value_or(0); };
-    return {number(0), number(1), number(2), number(3)};
+    return Document::fromPropertyListFile(plistPath)["frames"][picture]["frame"].asRect();
 }
 
 }  // namespace game

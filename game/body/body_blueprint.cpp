@@ -4,7 +4,6 @@
 #include <tuple>
 
 #include "engine/base/log.h"
-#include "engine/base/numbers.h"
 #include "engine/io/document.h"
 #include "engine/io/files.h"
 #include "game/body/db_product_joint.h"
@@ -49,19 +48,10 @@ std::optional<BodyBlueprint> chooseAge(const std::string& assetFolder, int creat
     return withoutSheet;
 }
 
-/// Reads "{{x,y},{w,h}}".
-Rect parseRect(std::string text) {
-    std::erase_if(text, [](char letter) { return letter == '{' || letter == '}'; });
-    const auto pieces = DBProductJoint::componentsSeparatedByString(text, ",");
-    if (pieces.size() < 4) return {};
-    const auto number = [&](std::size_t index) { return parseFloat(pieces[index]).value_or(0); };
-    return {number(0), number(1), number(2), number(3)};
-}
-
 std::map<std::string, Rect> getPartRectFromPlist(const std::string& atlasPath) {
     std::map<std::string, Rect> rects;
     const Document atlas = Document::fromPropertyListFile(atlasPath);
-    for (const Document& frame : atlas["frames"].items) rects[frame.key] = parseRect(frame["frame"].text);
+    for (const Document& frame : atlas["frames"].items) rects[frame.key] = frame["frame"].asRect();
     return rects;
 }
 
