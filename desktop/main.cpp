@@ -37,6 +37,7 @@ void play(const Options& options) {
         .audio = options.mute ? std::make_shared<engine::SilentAudio>() : engine::openAudioDevice(),
         .http = engine::makeCurlClient(),
     });
+    window.setIcon("icon.png");
     services::LocalServices services;
     game::GameApp game(services.all, options.telemetryUrl);
     const SceneCleaner cleaner;
