@@ -43,7 +43,7 @@ class Species:
     def zoom(self):
         """Brings the art to its size in the game. Fight slots are 140 apart; every star allows a little more."""
         star = self.look.star
-        return min(LARGEST_ZOOM, (122 + 10 * star) / self.bounds.width, (114 + 11 * star) / -self.bounds.top)
+        return min(LARGEST_ZOOM, (132 + 9 * star) / self.bounds.width, (118 + 10 * star) / -self.bounds.top)
 
 
 def _species(row, line):

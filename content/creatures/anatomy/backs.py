@@ -20,13 +20,7 @@ def crags(look):
     peak = cel(poly('-24,10 -18,-34 0,-66 16,-44 26,10'), look.accent,
                flat(poly('0,-66 16,-44 26,10 4,10'), shade(look.accent))
                + flat('-22,-36 0,-74 22,-40 10,-36 2,-44 -8,-34', LEAF_GREEN), 3)
-    return place(peak, (42, 14, .7, 34), (-14, 4, .85, -6), (16, 4, 1.25, 12)) + at(36, 2, crystal(look.glow), .7, 30)
-
-
-def key(look):
-    return at(26, 2, cord('0,0 0,-24', look.trim, 6)
-              + small((oval(-12, -34, 13), oval(12, -34, 13)), look.trim, flat((oval(-13, -34, 5), oval(13, -34, 5)), look.ink)),
-              turn=24)
+    return place(peak, (40, 14, .9, 24), (-22, 4, 1.15, -8), (8, 4, 1.55, 6)) + at(36, 2, crystal(look.glow), .7, 30)
 
 
 def palm(look):
@@ -37,13 +31,5 @@ def palm(look):
 
 
 def cape(look):
-    return cel('-30,-10! 10,-22 60,-30 96,-48! 88,-20! 104,-8! 76,4 60,20! 10,20', look.accent,
-               line('10,-6 50,-12 80,-26', shade(look.accent)), 4)
-
-
-def balloons(look):
-    def balloon(colour):
-        return line('0,0 0,-52', look.ink, 1.6) + cel('0,-50! 17,-68 15,-88 0,-95 -15,-88 -17,-68', colour,
-                                                      paint.gloss(-7, -82, 6, 3), 3, 2.4)
-
-    return at(14, 0, at(0, 0, balloon(look.glow), .9, 44) + at(0, 0, balloon(look.accent), 1, 18))
+    return cel('-34,-6! -6,-36 26,-58 56,-90! 58,-56! 80,-52! 62,-26 64,0! 10,20', look.accent,
+               line('-6,-6 26,-30 52,-54', shade(look.accent)), 4)

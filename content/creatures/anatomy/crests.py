@@ -89,6 +89,11 @@ def gems(look):
     return place(crystal(look.glow), (-16, 4, .55, -26), (18, 4, .62, 30), (0, 4, .95, 2))
 
 
+def hoard(look):
+    return (place(paint.coin(), (-26, -2, .7, -20), (30, -2, .7, 20), (14, -14, .8, 10), (-10, -8, .85))
+            + at(4, 0, paint.gem(), .7, 12))
+
+
 def starfish(look):
     freckles = flat(tuple(oval(*polar(8, angle), 1.8) for angle in range(0, 360, 72)), CREAM)
     return at(24, 14, small(burst(5, 19, 10), look.accent, freckles), turn=20)

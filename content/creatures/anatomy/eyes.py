@@ -4,7 +4,8 @@ from paint import NIGHT, at, box, clip, edge, flat, glow, ink, light, line, oval
 
 FAR_X, NEAR_X, FAR_SQUEEZE = -33, 8, .76
 BALL = oval(0, 0, 13.5, 16.5)
-DARK_COAT = 1.2  # the sum of the channels below which a line of ink no longer shows
+DARK_FACES = {'mask', 'panda'}
+DARK_COAT = 1.45  # the sum of the channels below which a line of ink no longer shows
 
 
 def _pair(eye, lift):
@@ -62,7 +63,10 @@ def lit(look, lift):
 
 
 def _crease_colour(look):
-    return look.glow if look.eyes == 'lit' else look.belly if sum(rgb(look.coat)) < DARK_COAT else look.ink
+    if look.eyes == 'lit':
+        return look.glow
+    dark = sum(rgb(look.coat)) < DARK_COAT or DARK_FACES.intersection(look.face.split())
+    return look.belly if dark else look.ink
 
 
 def shut(look, lift):

@@ -92,7 +92,7 @@ def stone(look):
 
 
 def rune(look):
-    return line('-12,-48 -4,-38! -12,-28! -20,-38! -12,-48 | 32,16 32,32! 22,32', look.glow, 3)
+    return line('-12,-48 -4,-38! -12,-28! -20,-38! -12,-48', look.glow, 3)
 
 
 def rivets(look):
@@ -145,7 +145,7 @@ def potion(look):
 
 
 def quarters(look):
-    return (flat((poly('-9,-70 80,4 -9,4'), poly('-9,4 -9,70 -90,4')), look.accent, .75)
+    return (flat((poly('-9,-70 80,4 -9,4'), poly('-9,4 -9,70 -90,4')), look.accent)
             + line('-8,-62 -10,56 | -74,4 66,4', look.belly, 2.4))
 
 

@@ -66,7 +66,7 @@ def conical(look):
 
 def beanie(look):
     knit = line('-40,-10 -28,-2! -16,-12! -4,-4! 8,-14! 20,-4! 32,-10! 44,0', SNOW, 3.4)
-    return at(2, 6, cel(burst(8, 13, 11, True), SNOW, '', 2, 0) + at(8, -38, small(burst(8, 14, 11, True), SNOW))
+    return at(2, 6, at(8, -38, small(burst(8, 14, 11, True), SNOW))
               + cel('-38,12! -32,-14 2,-30 34,-12 42,14!', look.accent, knit) + cord('-37,13 0,9 41,15', SNOW, 9))
 
 

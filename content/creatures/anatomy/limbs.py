@@ -22,6 +22,10 @@ def bare(look):
     return _arm(look, look.coat)
 
 
+def stub(look):
+    return cel(tube('2,4 19,23', 9, 11), look.coat, '', 3, 2.8)
+
+
 def sleeve(look):
     return cel((tube('0,0 14,10 20,22', 10, 9, 9), oval(*HAND, 11)), look.accent, '', 3, 2.6)
 
@@ -33,7 +37,7 @@ def plated(look):
 
 def boulder(look):
     return (small(poly('-10,-8 6,-13 16,0 6,12 -9,8'), look.coat)
-            + small(poly('10,18 26,10 40,22 36,42 16,44 7,32'), look.coat, line('18,26 24,32! 31,24', look.glow, 2.4)))
+            + small(poly('10,18 26,10 40,22 36,42 16,44 7,32'), look.coat, line('16,22 30,18! 33,34! 20,37! 20,28! 27,26', look.glow, 2)))
 
 
 def flipper(look):

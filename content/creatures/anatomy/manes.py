@@ -26,7 +26,7 @@ def petals(look):
     def petal(colour):
         return cel('-14,4! -25,-20 -14,-36 0,-41! 14,-36 25,-20 14,4!', colour, line('0,-4 0,-24', light(colour)), 4, 2.6)
 
-    return fan(petal(shade(look.glow)), 42, range(-150, 180, 50)) + fan(petal(look.glow), 28, range(-125, 190, 50))
+    return fan(petal(shade(look.glow)), 38, range(-45, 120, 38)) + fan(petal(look.glow), 25, range(-64, 100, 38))
 
 
 def canopy(look):
@@ -58,8 +58,8 @@ def frill(look):
 
 
 def quills(look):
-    return (fan(at(0, 0, small(BOLT, look.glow), .8), 42, range(-20, 150, 32))
-            + at(14, 0, cel(burst(12, 76, 52), look.accent), turn=8))
+    quill = small(leaf(50, 10, .3), look.accent, dots(look.glow, (0, -50, 14, 20)))
+    return fan(at(0, 0, quill, 1.1), 36, range(-40, 125, 20)) + fan(at(0, 0, quill, .8), 30, range(-30, 115, 20))
 
 
 def prickles(look):
@@ -72,7 +72,7 @@ def seeds(look):
 
 
 def locks(look):
-    hair = '-30,-40 10,-54 50,-40 68,-4 70,30 90,52! 70,58! 76,84! 46,74 26,44'
+    hair = '-30,-40 10,-54 50,-40 68,-4 70,22 88,38! 70,46! 72,66! 48,58 30,36'
     return cel(hair, look.accent, line('40,-32 58,4 60,40 | 44,30 54,62', light(look.accent), 3), 5)
 
 
@@ -102,7 +102,7 @@ def headdress(look):
 
 def nemes(look):
     bands = line('|'.join(f'-90,{y} 90,{y}' for y in range(-50, 80, 20)), look.accent, 9)
-    return cel('0,-60 44,-48 78,20! 54,42! 50,74! 24,74! -28,70! -52,70! -54,40! -76,18! -44,-48', look.trim, bands)
+    return cel('0,-60 44,-48 74,18! 50,36! 46,68! 24,68! 20,30! -26,30! -30,66! -50,66! -52,36! -72,16! -44,-48', look.trim, bands)
 
 
 def hood(look):
@@ -112,7 +112,7 @@ def hood(look):
 
 def moon(look):
     craters = dots(shade(look.trim), (-18, 6, 3), (-8, 21, 2.4), (-17, -12, 2), opacity=.6)
-    return glow(14, -30, 96, '#FFF6C9') + at(18, -30, cel(CRESCENT, look.trim, craters, 1.8, 1.1), 2.7, 30, True)
+    return glow(14, -30, 96, '#FFF6C9') + at(18, -34, cel(CRESCENT, look.trim, craters, 1.8, 1.1), 2.8, -24, True)
 
 
 def rainbow(look):
@@ -125,7 +125,7 @@ def rainbow(look):
 
 
 def barbels(look):
-    return cord('-60,22 -84,12 -96,24 -108,14 | 30,30 60,46 78,36 94,46', look.trim, 3)
+    return cord('-60,30 -80,44 -76,62 -88,74 | 20,34 46,48 62,38 76,46', look.trim, 3)
 
 
 def spout(look):

@@ -42,7 +42,7 @@ def tiny(look):
 
 
 def stern(look):
-    return line('-28,30 -20,25! -12,30! -4,25! 4,29', look.ink, 3.4)
+    return line('-28,28 -12,31 4,25', look.ink, 3.4)
 
 
 def happy(look):
@@ -154,8 +154,8 @@ def beard(look):
 
 
 def veil(look):
-    return cel('-58,14! -18,13 50,12! 40,36 4,48 -22,62! -48,38', look.accent,
-               line('-60,18 -18,17 52,16', look.trim, 3) + line('-30,30 -20,46 | 16,28 0,40', shade(look.accent)), 4, 2.6)
+    return cel('-56,19! -18,17 48,18! 38,36 4,46 -20,56! -46,38', look.accent,
+               line('-60,23 -18,21 52,22', look.trim, 3) + line('-30,30 -20,46 | 16,28 0,40', shade(look.accent)), 4, 2.6)
 
 
 def beak(look):

@@ -32,11 +32,6 @@ def blanket(look):
                     line('-10,2 14,5 40,2', look.trim, 4) + at(12, -2, flat(BOLT, look.trim), .4)))
 
 
-def saddle(look):
-    return (small('-2,-31! 16,-30 34,-30! 33,-4 16,6 0,-4', look.accent, line('-2,-8 16,3 35,-8', look.trim, 5))
-            + jewel(16, -13, 4.5, look.glow))
-
-
 def island(look):
     sand = '#FADFA0'
     grass = flat('-30,-30 8,-60 56,-34 40,-26 24,-32 8,-24 -10,-31', '#6FD13C')
@@ -47,7 +42,3 @@ def island(look):
 def carapace(look):
     veins = line('-30,-34 10,-26 52,4 | 0,-28 4,-4 | 22,-20 22,4 | 10,-28 34,-34', light(look.accent), 2.6)
     return cel('-36,8! -30,-30 6,-46 44,-30 58,10! 10,16', look.accent, veins + gloss(-4, -36, 12, 4, -8), 6)
-
-
-def apron(look):
-    return small(box(-26, 0, 38, 28, 9), CREAM, line('-14,12 0,12 | -7,5 -7,19', shade(look.accent), 4))

@@ -27,10 +27,6 @@ def sceptre(look):
             + jewel(0, -68, 12, look.glow))
 
 
-def heart_wand(look):
-    return _shaft(GOLD) + glow(0, -66, 38, CREAM) + at(0, -66, strokes.heart(RED), 1.15)
-
-
 def star_wand(look):
     return cord('0,14 0,-36', SNOW) + glow(0, -46, 30, CREAM) + at(0, -46, strokes.star(), 1.5) + sparkle(-20, -24, 6, GOLD)
 
@@ -49,10 +45,6 @@ def lantern(look):
     lamp = (glow(0, 16, 36, '#FFF6B0') + small(oval(0, 18, 14, 15), '#FFF27A', sparkle(0, 18, 9))
             + small(box(-8, -2, 16, 9, 3), look.accent))
     return cord('0,30 2,-40 -8,-62 -26,-58', WOOD, 4.5) + at(-27, -54, lamp)
-
-
-def chimes(look):
-    return cord('0,30 0,-64', RED, 5) + cord('-22,-58 0,-66 22,-58', RED) + place(bell(), (-22, -56, .8), (22, -56, .8))
 
 
 def book(look):

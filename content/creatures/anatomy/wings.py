@@ -18,6 +18,10 @@ def bat(look):
     return _webbed(look)
 
 
+def spread(look):
+    return at(0, 10, _webbed(look), turn=26)
+
+
 def starry(look):
     night = ramp(MEMBRANE, '#2B2373', look.accent)
     return _webbed(look, night + place(sparkle(0, 0, 7, '#FFF6C9'), (88, -74), (72, -44, 1.2), (38, -40), (44, -20, .6),
@@ -39,7 +43,7 @@ def angel(look):
     shape = ('-4,4 0,-40 30,-78 76,-104 108,-128! 108,-98 92,-84! 112,-80! 98,-60 80,-56! 94,-44! 78,-30 62,-32! '
              '68,-14! 50,-8 40,-14! 34,4! 16,8')
     lines = line('92,-84 60,-70 | 80,-56 48,-52 | 62,-32 36,-36 | 40,-14 26,-22', shade(look.belly), 2.4)
-    return cel(shape, look.belly, line('116,-130 112,-78 94,-40 66,-8 30,12', look.glow, 22, .8) + lines, 5, 3, look.ink)
+    return cel(shape, look.belly, line('116,-130 112,-78 94,-40 66,-8 30,12', look.glow, 40, .8) + lines, 5, 3, look.ink)
 
 
 def bug(look):
@@ -66,13 +70,14 @@ def butterfly(look):
 
 def hearts(look):
     def lobe(colour):
-        return at(0, -18, cel(HEART, colour, at(0, -1, flat(HEART, light(colour, .55)), .6), 1.4, 1))
+        return at(0, -18, cel(HEART, colour, at(0, -1, flat(HEART, light(colour, .55)), .6), 1.8, 1.3))
 
-    return at(6, 0, lobe(look.glow), 2.1, 98) + at(2, -4, lobe(look.accent), 3.2, 40)
+    plumes = place(small(leaf(96, 15, .7), look.belly), (0, 0, .8, 84), (0, 0, .9, 14), (0, 0, 1, 66))
+    return plumes + at(26, -36, lobe(look.accent), 2.3, 38) + cel(tube('0,0 14,-26 26,-38', 8, 7, 5), look.coat, '', 3)
 
 
 def leaves(look):
-    return place(sprig(96), (0, 0, .66, 92), (0, 0, .86, 60), (0, 0, 1.05, 28))
+    return place(sprig(96, '#C2EE5F'), (0, 0, .8, 100), (0, 0, 1, 72), (0, 0, 1.15, 46))
 
 
 def blades(look):
@@ -82,19 +87,15 @@ def blades(look):
 
 def swift(look):
     shape = '-6,6 6,-40 44,-72 140,-96! 104,-60! 122,-54! 84,-34! 96,-24! 58,-12! 62,2! 24,10'
-    return cel(shape, look.coat, line('140,-96 110,-52 84,-22 54,6', look.glow, 22)
-               + line('104,-60 56,-50 | 84,-34 44,-32 | 58,-12 30,-16', shade(shade(look.coat))), 5)
+    marks = (line('140,-96 110,-52 84,-22 54,6', look.glow, 22)
+             + line('104,-60 56,-50 | 84,-34 44,-32 | 58,-12 30,-16', shade(shade(look.coat))))
+    return at(0, 0, cel(shape, look.coat, marks, 5), turn=-26)
 
 
 def panel(look):
     shape = poly('0,0 22,-66 62,-96 116,-78 92,-56 100,-30 68,-28 60,-2')
     traces = line('8,-8 34,-54! 62,-74! 88,-74 | 14,-8 50,-42! 78,-42', '#FFFFFF', 3)
     return cel(shape, look.glow, traces + dots(look.accent, (90, -74, 6), (80, -42, 6)), 4)
-
-
-def finned(look):
-    shape = '0,0! 16,-56 54,-96! 62,-72 90,-66! 80,-44 96,-24! 70,-16 62,6! 30,4'
-    return cel(shape, look.glow, line('4,-4 54,-92 | 4,-4 86,-64 | 4,-4 92,-24', light(look.glow, .7), 3), 4)
 
 
 def ray(look):

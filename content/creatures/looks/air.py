@@ -22,7 +22,7 @@ LOOKS = {
         iris='#7F6BE6'),
     'Blimpig': Look(
         'floater', skull='ball', mouth='pig', face='', ears='folded', hat='propeller', wings='angel', wing_size=.72,
-        tail='curl', arms='glove', hover=22, coat='#FFB8C9', glow='#BDF1FF'),
+        tail='curl', arms='stub', hover=22, coat='#FFB8C9', glow='#BDF1FF'),
     'Yetiff': Look(
         'brute', skull='puff', mouth='jaws', eyes='bold', face='disc', horns='curl', mane='shag', marks='fleece',
         arms='glove', feet='sock', held='ice_club', coat='#F1F7FF', belly='#A8D6F5', accent='#6F8FD9', trim='#D6ECFF',
@@ -32,13 +32,13 @@ LOOKS = {
         wings='feather', wing_size=1.1, iris='#FFB02E'),
     'Swoopsel': Look(
         'low', skull='taper', mouth='button', eyes='bold', eyewear='goggles', ears='nub', back='cape', tail='sickle',
-        feet='sock', hover=20, coat='#F0D9B0', accent='#2FB8B0', iris='#2FB8B0'),
+        feet='sock', hover=20, coat='#F0D9B0', accent='#2FB8B0', iris='#2FB8B0', tail_size=.85),
     'Kiteray': Look(
-        'floater', skull='kite', mouth='broad', face='quarters', wings='ray', wing_size=1.2, tail='ribbons', hover=34,
-        coat='#6FD6E6', accent='#FFD86B', iris='#5558D9'),
+        'floater', skull='kite', mouth='broad', face='quarters', wings='ray', wing_size=1.05, tail='ribbons', hover=34,
+        coat='#6FD6E6', accent='#FFE07F', iris='#5558D9', tail_size=.85),
     'Talonshade': Look(
-        'bird', mouth='hook', eyes='bold', face='bib mask', crest='mohawk', mane='scarf', wings='swift', tail='forked',
-        head_size=.88, hover=30, coat='#5F7FB0', belly='#F1F9FF', accent='#2F3A73', glow='#5FE6D6', iris='#FFD23A'),
+        'bird', mouth='hook', eyes='bold', face='bib mask', crest='tuft', wings='swift', tail='forked', head_size=.95,
+        hover=30, coat='#5F7FB0', belly='#F1F9FF', accent='#2F3A73', glow='#5FE6D6', iris='#FFD23A', collar='scarf'),
     'Dandeloo': Look(
         'stem', mouth='tiny', eyes='lashed', face='', mane='seeds', feet='claw', head_size=.85, coat='#FFF3B8',
         accent='#6FD19B', iris='#3DBB54'),

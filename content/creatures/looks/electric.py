@@ -6,13 +6,13 @@ LOOKS = {
         'blob', mouth='happy', face='bands', horns='feeler', wings='bug', tail='sting', feet='sock'),
     'Filamoth': Look(
         'small_biped', mouth='tiny', eyes='lashed', face='disc', horns='feather', mane='fluff', wings='moth',
-        wing_size=1.3, held='lantern', hover=16, coat='#F5C96B', accent='#8A63E8', glow='#FFE45C', iris='#8A63E8'),
+        wing_size=1.3, held='lantern', hover=16, coat='#FFDD6B', accent='#8A63E8', glow='#FFE45C', iris='#8A63E8'),
     'Circuitail': Look(
         'pear', skull='screen', mouth='tiny', eyes='lit', face='screen', horns='aerial', wings='panel', tail='plug',
         marks='circuit', feet='claw', arms='glove', coat='#3FC9B8', belly='#2F4A9E', accent='#FFD23A'),
     'Quillvolt': Look(
         'small_biped', skull='taper', mouth='button', face='disc', ears='nub', mane='quills', held='bow',
-        coat='#F2B25C', glow='#FFE45C', iris='#5558D9'),
+        coat='#FFD98A', glow='#FFE45C', iris='#5558D9', accent='#A8622F'),
     'Goalgon': Look(
         'pear', skull='pup', mouth='laugh', eyes='bold', face='chin headband', horns='stub', wings='bat', wing_size=.8,
         tail='spade', marks='jersey', feet='sock', held='football', accent='#F0453F', belly='#FFFDF2', iris='#3DBB54'),
@@ -33,9 +33,9 @@ LOOKS = {
         'small_biped', skull='tufted', mouth='grin', eyes='bold', face='bib mask', ears='button', tail='ringed',
         feet='sock', arms='glove', collar='scarf', held='dagger', iris='#22C3D6'),
     'Rivetail': Look(
-        'low', skull='drake', mouth='fangs', eyes='bold', face='chin rivets', ears='cog', crest='blade',
-        wings='blades', wing_size=.85, tail='saw', marks='rivets', feet='claw', coat='#AEBBD9', belly='#E9F0FF',
-        accent='#F5A11F', iris='#F0453F'),
+        'prowler', skull='drake', mouth='fangs', eyes='bold', face='chin rivets', ears='cog', crest='blade',
+        wings='blades', wing_size=1.1, tail='saw', marks='rivets', feet='claw', coat='#AEBBD9', belly='#E9F0FF',
+        accent='#F5A11F', iris='#F0453F', tail_size=.9),
     'Ampanther': Look(
         'prowler', skull='tufted', mouth='sabres', eyes='bold', face='bib stripes', ears='lynx', tail='zigzag',
         marks='bolts', feet='sock', charm='sparks', coat='#4A4AA8', belly='#C9CFFF', accent='#FFD23A', iris='#FFD23A'),

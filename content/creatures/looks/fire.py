@@ -12,15 +12,15 @@ LOOKS = {
         wings='feather', wing_size=1.15, head_size=.88, collar='amulet', hover=30, coat='#FF9330', accent='#F0453F',
         iris='#22C3B0'),
     'Peppip': Look(
-        'blob', skull='pepper', mouth='grin', eyes='bold', face='', crest='stalk', arms='bare', held='sling',
+        'blob', skull='pepper', mouth='grin', eyes='bold', face='', crest='stalk', arms='stub', held='sling',
         coat='#F5453F', iris='#3DBB54'),
     'Plumadanza': Look(
         'small_biped', skull='snout', mouth='laugh', face='chin stripes', mane='headdress', tail='streamers',
-        tail_size=.8, outfit='skirt', collar='beads', held='rattle', feet='claw', coat='#FF8A3D', accent='#1FBFA8',
+        tail_size=.7, outfit='skirt', collar='beads', held='rattle', feet='claw', coat='#FF8A3D', accent='#1FBFA8',
         glow='#F0457F', iris='#1FBFA8'),
     'Cinderhoof': Look(
         'tall', skull='horse', mouth='nostrils', eyes='bold', face='muzzle blaze', ears='slim', mane='wildfire',
-        tail='blaze', outfit='saddle', feet='hoof', coat='#5F3A66', belly='#C99BB0', accent='#FF8A2B', iris='#FFB02E'),
+        tail='blaze', feet='hoof', coat='#5F3A66', belly='#C99BB0', accent='#FF8A2B', iris='#FFB02E', marks='blotches'),
     'Charboar': Look(
         'stout', mouth='boar', eyes='bold', face='', ears='folded', crest='mohawk', back='spines', tail='curl',
         marks='stripes', feet='hoof', coat='#A85A4A', belly='#F2C29B', accent='#FF7A2B', iris='#FFB02E'),
@@ -28,7 +28,7 @@ LOOKS = {
         'prowler', skull='taper', mouth='button', eyes='bold', horns='curl', mane='flame', tail='puff',
         marks='stripes', feet='sock', iris='#FFB02E'),
     'Leonflare': Look(
-        'grand', mouth='grin', eyes='bold', face='bib gem', horns='stub', mane='sun', wings='bat', wing_size=.95,
+        'grand', mouth='grin', eyes='bold', face='bib gem', horns='stub', mane='sun', wings='bat', wing_size=1.05,
         tail='torch', feet='claw', coat='#FFC24F', accent='#F2602B', glow='#F0453F', iris='#3DBB54'),
     'Newtorch': Look(
         'low', skull='wide', mouth='broad', face='chin blotches', back='flames', tail='coil', marks='blotches',
@@ -47,6 +47,6 @@ LOOKS = {
         coat='#FFF1E6', accent='#F0553F', iris='#B8692E'),
     'Amorath': Look(
         'grand', skull='pup', mouth='smirk', eyes='regal', face='chin heart', ears='plume', horns='lyre',
-        wings='hearts', tail='heart', marks='hearts', collar='locket', charm='hearts', coat='#FF7F9E', belly='#FFF0F0',
-        accent='#E62F5C', glow='#FFB3CC', iris='#8A3FD1'),
+        wings='hearts', tail='heart', marks='hearts', collar='locket', coat='#FF7F9E', belly='#FFF0F0',
+        accent='#E62F5C', glow='#FFB3CC', iris='#8A3FD1', tail_size=.9),
 }

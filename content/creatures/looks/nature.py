@@ -3,7 +3,7 @@ from creatures.look import Look
 
 LOOKS = {
     'Turnipip': Look(
-        'blob', skull='bulb', mouth='happy', face='blush_top', crest='greens', arms='bare', held='twig',
+        'blob', skull='bulb', mouth='happy', face='blush_top', crest='greens', arms='stub', held='twig',
         coat='#FFF6E6', accent='#D66FDB', iris='#3DBB54'),
     'Shroomog': Look(
         'small_biped', skull='wide', mouth='broad', face='bib spots', hat='toadstool', collar='scarf', held='blossom',
@@ -20,7 +20,7 @@ LOOKS = {
         iris='#B8692E'),
     'Sakuryn': Look(
         'sky_serpent', skull='drake', mouth='smirk', eyes='regal', face='chin scales', ears='side', horns='bough',
-        mane='barbels', back='spines', tail='leafy', charm='petals', hover=20, coat='#FFA8C7', belly='#FFF6F0',
+        mane='barbels', back='spines', tail='leafy', charm='petals', hover=10, coat='#FFA8C7', belly='#FFF6F0',
         accent='#E6456F', glow='#FFE3EE', iris='#3DBB54'),
     'Hornbud': Look(
         'crawler', mouth='happy', eyes='bold', crest='pronged', outfit='carapace', coat='#4F9E8C', belly='#E6F5C9',
@@ -31,14 +31,14 @@ LOOKS = {
     'Cragmaw': Look(
         'stout', skull='blunt', mouth='underbite', eyes='bold', face='chin stone', horns='stub', back='crags',
         tail='club', marks='stone', feet='claw', coat='#A89B94', belly='#E6D9C2', accent='#857AA0', glow='#8FF07F',
-        iris='#FFB02E'),
+        iris='#FFB02E', tail_size=.8, head_size=.92),
     'Snapsprout': Look(
         'stem', skull='bun', mouth='jaws', eyes='bold', face='blotches', crest='sprout', coat='#9BD93F',
         accent='#3FAE58', iris='#E8588C'),
     'Briarose': Look(
         'small_biped', skull='pup', mouth='smirk', eyes='regal', face='chin', horns='thorn', mane='petals',
         wings='leaves', tail='rose', held='rapier', feet='claw', coat='#6FC95F', accent='#2F8C55', glow='#F0456B',
-        iris='#E8588C'),
+        iris='#E8588C', wing_size=.9, tail_size=1.1),
     'Mantisickle': Look(
         'small_biped', skull='wedge', mouth='stern', eyes='bold', face='chin gem', horns='whip', wings='bug',
         wing_size=1.3, tail='abdomen', marks='plates', arms='scythe', feet='claw', coat='#A8E04F', accent='#3F9E55',
@@ -46,7 +46,7 @@ LOOKS = {
     'Mossnail': Look(
         'snail', mouth='happy', crest='sprout', coat='#B4E35A', iris='#B8692E'),
     'Melondrake': Look(
-        'pear', skull='pup', mouth='laugh', face='chin rind', ears='side', hat='fruit', wings='leaves', tail='leafy',
+        'pear', skull='pup', mouth='laugh', face='chin rind', ears='side', hat='fruit', wings='leaves', tail='slick',
         marks='rind pips', held='melon', feet='claw', coat='#6FD15F', accent='#2F8C4A', iris='#F0453F'),
     'Elderbloom': Look(
         'tall', skull='taper', mouth='button', ears='side', horns='antler', mane='leaves', tail='bushy', marks='spots',

@@ -37,16 +37,16 @@ LOOKS = {
         hover=22, coat='#5A9CF5', accent='#6FE6DC'),
     'Riptooth': Look(
         'swimmer', skull='shark', mouth='jaws', eyes='bold', face='gills', crest='dorsal', tail='crescent',
-        held='scimitar', hover=28, head_size=1.1, tail_size=1.3, coat='#5F86C2', belly='#F1F9FF', accent='#2F3F8C',
+        held='scimitar', hover=34, head_size=1, tail_size=1.1, coat='#5F86C2', belly='#F1F9FF', accent='#2F3F8C',
         iris='#F0453F'),
     'Pearlip': Look(
         'clam', mouth='tiny', eyes='lashed', face='', mane='clam', head_size=.85, charm='bubbles', coat='#FFF1F7',
         accent='#B49BF5', iris='#E858B8'),
     'Sirenelle': Look(
         'mermaid', skull='pup', mouth='smirk', eyes='lashed', face='chin scales', ears='fin', crest='pearls',
-        mane='locks', wings='finned', collar='beads', held='harp', hover=8, coat='#8FE0F5', accent='#FF6F9E',
-        glow='#3FD6B8', trim='#FFFFFF', iris='#8A63E8'),
+        mane='locks', collar='beads', held='harp', hover=8, coat='#8FE0F5', accent='#FF6F9E', glow='#3FD6B8',
+        trim='#FFFFFF', iris='#8A63E8'),
     'Krakenna': Look(
-        'kraken', skull='dome', mouth='tiny', eyes='regal', face='spots gem', ears='fin', hat='tiara', arms='bare',
+        'kraken', skull='dome', mouth='tiny', eyes='regal', face='spots gem', ears='fin', hat='tiara', arms='stub',
         held='sceptre', coat='#7F6BE6', belly='#FFD9F0', iris='#22C3B0'),
 }

@@ -14,8 +14,8 @@ def _all_head(look, clearance, under=(), over=(), arms=''):
     behind = [*wing_pair(look, 40, -chin - 2, 80, .66), back(look, 20, -chin - 30), tail(look, 52, -chin + 14), *under]
     front = [head(look, 0, -chin, neck=0), *over]
     if arms or look.arms:
-        behind.append(far_arm(look, -48, -chin + 16, .9, arms))
-        front.append(near_arm(look, 40, -chin + 22, .8, arms))
+        behind.append(far_arm(look, -52, -chin + 18, .9, arms))
+        front.append(near_arm(look, 42, -chin + 16, .8, arms))
     return Joint('body', '', 0, -clearance, behind, front)
 
 
@@ -54,7 +54,7 @@ def clam(look):
     ribs = line('|'.join(f'{x},-20 {x * .5},26' for x in (-48, -24, 0, 24, 48)), shade(look.accent))
     dish = cel('-74,-16! -60,-20 -48,-12! -36,-16 -24,-8! -12,-12 0,-6! 12,-12 24,-8! 36,-16 48,-12! 62,-22 76,-18! '
                '56,12 0,22 -54,12', look.accent, ribs)
-    return _all_head(look, 22, over=[Joint('base', dish, 2, 0)])
+    return _all_head(look, 32, over=[Joint('base', dish, 2, 10)])
 
 
 def saucer(look):

@@ -59,10 +59,11 @@ def serpent(look):
 
 def sky_serpent(look):
     """A long dragon that swims through the air in a wave."""
-    marks = (line('-62,-80 -62,-24 -30,16 16,4 38,-34 62,-30 72,10', look.belly, 15)
-             + scallops(light(look.coat), (-30, -30), (-20, -14), (4, -26), (22, -52), (44, -62), width=5))
-    coils = cel(tube('-46,-80 -44,-30 -22,-4 6,-14 26,-48 58,-52 80,-20', 17, 20, 21, 20, 18, 16, 13), look.coat, marks, 6)
-    art = _fins(look, (10, -54, .8, -50), (36, -70, .9, -6), (68, -60, .8, 44)) + coils
-    behind = [*wing_pair(look, -28, -50, 26, .9), tail(look, 80, -20, .8, 24), far_arm(look, -56, -40, .8)]
-    front = [near_arm(look, -36, -24, .75), collar(look, -46, -58, .85), head(look, -46, -72, .9)]
-    return Joint('body', art, 0, -20, behind, front)
+    marks = (line('-68,-100 -72,-36 -38,14 10,2 28,-34 44,-30 54,10', look.belly, 16)
+             + scallops(light(look.coat), (-42, -44), (-36, -24), (-10, -26), (14, -56), (40, -62), width=5))
+    spine = '-50,-100 -54,-44 -32,-6 -2,-16 16,-52 46,-52 62,-14'
+    coils = cel(tube(spine, 18, 21, 22, 20, 18, 16, 13), look.coat, marks, 6)
+    art = _fins(look, (2, -60, .8, -50), (30, -73, .9, 0), (60, -56, .8, 56)) + coils
+    behind = [tail(look, 62, -14, .8, 14), far_arm(look, -66, -52, .85)]
+    front = [near_arm(look, -46, -44, .75), collar(look, -50, -78, .85), head(look, -50, -92, .98)]
+    return Joint('body', art, 10, -16, behind, front)

@@ -8,6 +8,7 @@ from creatures.look import feature
 from paint import at, cel, gloss
 
 BLUSHING_EYES = ('sweet', 'lashed', 'calm', 'regal', 'sleepy')
+PROP_HIDING_SKULLS = ('snout', 'pup', 'tufted', 'shark')
 FAR_ARM_TURN = 42
 FAR_HAND = -33, 5  # limbs.HAND, mirrored and turned by FAR_ARM_TURN
 
@@ -61,7 +62,8 @@ def near_arm(look, x, y, size=1, kind='paw'):
 
 def far_arm(look, x, y, size=1, kind='paw'):
     """The arm that reaches forwards, with the prop in its hand."""
-    prop = Joint('prop', posed(look.draw(props, look.held), size ** .4, -14), FAR_HAND[0] * size, FAR_HAND[1] * size)
+    tilt = -28 if look.skull in PROP_HIDING_SKULLS else -14
+    prop = Joint('prop', posed(look.draw(props, look.held), size ** .4, tilt), FAR_HAND[0] * size, FAR_HAND[1] * size)
     return Joint('far arm', posed(look.draw(limbs, look.arms or kind), size, FAR_ARM_TURN, flip=True), x, y, [prop])
 
 

@@ -31,8 +31,7 @@ def _torso(look, build):
         x, y = build.head
         shapes += (tube(f'{-26 * build.length},-6 {x},{y}', build.neck + 5, build.neck),)
         marks += line(f'{x - build.neck},{y} {-50 * build.length},-6', look.belly, 22)
-    return (cel(shapes, look.coat, marks + posed(look.draw(coats, look.marks), build.girth), 6)
-            + posed(look.draw(outfits, look.outfit), build.girth))
+    return cel(shapes, look.coat, marks + posed(look.draw(coats, look.marks), build.girth), 6)
 
 
 def _quadruped(look, build):
@@ -40,11 +39,12 @@ def _quadruped(look, build):
     reach = build.legs / thick
     far_leg = posed(leg(look.far(), reach - 3), thick)
     behind = [Joint('far leg', far_leg, -38 * long, 8), Joint('far hind leg', far_leg, 18 * long, 8),
-              tail(look, 46 * long, -6), *wing_pair(look, 8, -22 * build.girth, 52, 1),
+              *wing_pair(look, 8, -22 * build.girth, 52, 1), tail(look, 46 * long, -6),
               back(look, 12 * long, -26 * build.girth)]
     head_x, head_y = build.head
     front = [Joint('leg', posed(blend_in(leg(look, reach)), thick), -12 * long, 10),
              Joint('hind leg', posed(blend_in(leg(look, reach + 4 / thick, 18)), thick), 38 * long, 6),
+             Joint('outfit', posed(look.draw(outfits, look.outfit), build.girth)),
              collar(look, head_x + 4, head_y + (20 if build.neck else 12), .92),
              head(look, head_x, head_y, build.head_size)]
     return Joint('body', _torso(look, build), 4, -build.legs - 10, behind, front)
@@ -59,11 +59,11 @@ def prowler(look):
 
 
 def low(look):
-    return _quadruped(look, Build(24, (-54, 2), .95, length=1.2, girth=.74))
+    return _quadruped(look, Build(28, (-42, -6), .95, length=1.05, girth=.76))
 
 
 def stout(look):
-    return _quadruped(look, Build(42, (-48, 2), length=1.15, girth=1.25))
+    return _quadruped(look, Build(46, (-40, -6), length=1.1, girth=1.25))
 
 
 def grand(look):
