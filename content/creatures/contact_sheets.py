@@ -39,7 +39,8 @@ def sequences(element, assets):
 
 @contact_sheet('species-icons')
 def icons(assets):
-    return stack([_tile(assets / icon_path(species.id), species, 128) for species in all_species().values()], columns=15)
+    tiles = [_tile(assets / icon_path(species.id), species, 128) for species in all_species().values()]
+    return stack(tiles, columns=15)
 
 
 for name in ELEMENTS:

@@ -37,9 +37,11 @@ def face(species_id, size):
 
 def icon(species_id):
     species = all_species()[species_id]
-    look = species.look
-    cute = replace(species, look=replace(look, head_size=look.head_size * ICON_HEAD_SIZE, charm='',
-                                         wing_size=look.wing_size * .85, tail_size=look.tail_size * .9))
+    look = replace(species.look, charm='')
+    if species.skeleton.front[0].art:  # it has a torso, which may give way to the head
+        look = replace(look, head_size=look.head_size * ICON_HEAD_SIZE, wing_size=look.wing_size * .9,
+                       tail_size=look.tail_size * .9)
+    cute = replace(species, look=look)
     return _fit(cute.art, cute.bounds, ICON_SIZE - 2, ICON_SIZE - 2)
 
 

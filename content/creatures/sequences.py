@@ -5,7 +5,8 @@ They are written once for all plans, by joint name; a body takes the tracks of t
 from bodies import Sequence, Track, delayed, eased, hops, wave
 
 WALK_DISTANCE = 34
-SHOOTERS, CASTERS = ('Ranger',), ('Mage', 'Priest')
+SHOOTERS = {'Ranger'}
+CASTERS = {'Mage', 'Priest'}
 
 
 def _during(frames, *spans):

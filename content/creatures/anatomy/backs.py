@@ -1,7 +1,7 @@
 """What stands up from the back, behind the torso, drawn around the middle of the spine."""
 import paint
 from creatures.anatomy.strokes import LEAF_GREEN, cord, place
-from paint import WOOD, at, cel, crystal, flat, jewel, leaf, line, oval, poly, shade, small
+from paint import WOOD, at, cel, crystal, flat, jewel, leaf, line, poly, shade, small
 
 
 def spines(look):

@@ -38,7 +38,8 @@ def rivets(look):
 
 
 def circuit(look):
-    return line('24,-28 24,-12! 34,-4! 34,12 | -22,4 -8,4! 0,14! 0,26', look.glow, 3) + dots(look.glow, (34, 14, 4), (-22, 4, 4))
+    return (line('24,-28 24,-12! 34,-4! 34,12 | -22,4 -8,4! 0,14! 0,26', look.glow, 3)
+            + dots(look.glow, (34, 14, 4), (-22, 4, 4)))
 
 
 def stone(look):
@@ -51,7 +52,8 @@ def runes(look):
 
 
 def bark(look):
-    return line('22,-40 28,-10 20,30 | 38,-36 42,0 | -34,-20 -30,20 | 4,-6 8,6 2,14 -4,6 4,-6', shade(shade(look.coat)), 2.4)
+    shape = '22,-40 28,-10 20,30 | 38,-36 42,0 | -34,-20 -30,20 | 4,-6 8,6 2,14 -4,6 4,-6'
+    return line(shape, shade(shade(look.coat)), 2.4)
 
 
 def rind(look):
@@ -59,7 +61,8 @@ def rind(look):
 
 
 def pips(look):
-    return dots('#FF6F80', (-8, 8, 21, 27)) + dots(look.ink, *((x, y, 1.8, 3) for x, y in ((-16, 2), (-2, 0), (-9, 14), (2, 16))))
+    return (dots('#FF6F80', (-8, 8, 21, 27))
+            + dots(look.ink, *((x, y, 1.8, 3) for x, y in ((-16, 2), (-2, 0), (-9, 14), (2, 16)))))
 
 
 def plates(look):
@@ -85,5 +88,6 @@ def breastplate(look):
 
 
 def planet(look):
-    return (flat(oval(0, 0, 70), look.accent) + line('-60,-14 0,-8 60,-22 | -60,26 0,30 60,16', light(look.accent, .55), 9)
+    return (flat(oval(0, 0, 70), look.accent)
+            + line('-60,-14 0,-8 60,-22 | -60,26 0,30 60,16', light(look.accent, .55), 9)
             + dots(look.trim, (-14, 2, 9, 5)))

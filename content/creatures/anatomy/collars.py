@@ -26,7 +26,8 @@ def beads(look):
 
 
 def garland(look):
-    return place(flower(0, 0, 9, look.glow), (-22, 3), (20, 3), (-1, 12)) + place(flower(0, 0, 8, CREAM), (-12, 10), (11, 10))
+    return (place(flower(0, 0, 9, look.glow), (-22, 3), (20, 3), (-1, 12))
+            + place(flower(0, 0, 8, CREAM), (-12, 10), (11, 10)))
 
 
 def ruffle(look):

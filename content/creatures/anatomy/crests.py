@@ -1,8 +1,8 @@
 """What grows on top of the head, drawn around the crown of the skull."""
 import paint
 from creatures.anatomy.strokes import LEAF_GREEN, STEEL, cord, dots, ovals, place
-from paint import (BOLT, CREAM, FLAME, IVORY, at, burst, cel, crystal, flat, flower, glow, jewel, leaf, light, line, oval,
-                   polar, shade, small, sprig, tube)
+from paint import (BOLT, CREAM, FLAME, IVORY, at, burst, cel, crystal, flat, flower, glow, jewel, leaf, light, line,
+                   oval, polar, shade, small, sprig, tube)
 
 
 def flame(look):
@@ -33,8 +33,8 @@ def mohawk(look):
 
 
 def wool(look):
-    return cel(ovals((-26, 4, 15), (-10, -8, 18), (14, -6, 17), (28, 6, 13), (0, 8, 18, 12)), look.belly, '', 4, 2.6,
-               look.ink)
+    shape = ovals((-26, 4, 15), (-10, -8, 18), (14, -6, 17), (28, 6, 13), (0, 8, 18, 12))
+    return cel(shape, look.belly, '', 4, 2.6, look.ink)
 
 
 def topknot(look):
@@ -105,8 +105,8 @@ def wreath(look):
 
 
 def bulb(look):
-    return (glow(0, -30, 38, '#FFF6B0') + small(oval(0, -28, 16, 17), '#FFF27A', line('-5,-14 -5,-28! 0,-24! 5,-28! 5,-14',
-                                                                                      shade(paint.GOLD), 2))
+    filament = line('-5,-14 -5,-28! 0,-24! 5,-28! 5,-14', shade(paint.GOLD), 2)
+    return (glow(0, -30, 38, '#FFF6B0') + small(oval(0, -28, 16, 17), '#FFF27A', filament)
             + small(paint.box(-8, -14, 16, 14, 3), STEEL))
 
 

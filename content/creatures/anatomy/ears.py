@@ -67,8 +67,8 @@ def elephant(look):
 
 def fin(look):
     ribs = line('-4,0 -18,-40 | 0,0 2,-50 | 4,0 21,-37', light(look.accent), 2.2)
-    return at(8, 14, cel('-12,6! -22,-46! -9,-38 2,-58! 9,-38 24,-42! 18,-24 30,-20! 12,6!', look.accent, ribs, 3, 2.6),
-              turn=42)
+    shape = '-12,6! -22,-46! -9,-38 2,-58! 9,-38 24,-42! 18,-24 30,-20! 12,6!'
+    return at(8, 14, cel(shape, look.accent, ribs, 3, 2.6), turn=42)
 
 
 def plume(look):

@@ -58,7 +58,8 @@ def sleepy(look, lift):
 
 def lit(look, lift):
     """Lamps rather than eyes, for screens and stones."""
-    lamp = glow(0, 0, 22, look.glow) + flat(box(-8, -13, 16, 26, 7), look.glow) + flat(box(-5, -10, 7, 12, 3), '#FFFFFF')
+    lamp = (glow(0, 0, 22, look.glow) + flat(box(-8, -13, 16, 26, 7), look.glow)
+            + flat(box(-5, -10, 7, 12, 3), '#FFFFFF'))
     return _pair(lambda inward: lamp, lift)
 
 

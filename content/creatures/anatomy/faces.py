@@ -33,7 +33,8 @@ def patch(look):
 
 
 def panda(look):
-    return at(-36, 3, dots(look.accent, (0, 0, 16, 23)), turn=16) + at(12, 3, dots(look.accent, (0, 0, 20, 24)), turn=-22)
+    return (at(-36, 3, dots(look.accent, (0, 0, 16, 23)), turn=16)
+            + at(12, 3, dots(look.accent, (0, 0, 20, 24)), turn=-22))
 
 
 def stripes(look):
@@ -111,12 +112,13 @@ def rind(look):
 
 
 def bark(look):
-    return line('34,-44 30,-20 38,4 34,34 | -20,-46 -16,-30 | 8,-44 10,-30 | 44,-10 46,20', shade(shade(look.coat)), 2.4)
+    shape = '34,-44 30,-20 38,4 34,34 | -20,-46 -16,-30 | 8,-44 10,-30 | 44,-10 46,20'
+    return line(shape, shade(shade(look.coat)), 2.4)
 
 
 def ribs(look):
-    prickles = '|'.join(f'{x - 4},{y - 4} {x},{y}! {x + 4},{y - 5}' for x, y in ((33, -16), (35, 14), (30, 44), (-36, 46)))
-    return line('20,-60 33,-16 31,64 | -8,44 -8,64 | -8,-64 -9,-28', shade(look.coat), 3) + line(prickles, look.belly, 2)
+    prickles = strokes.place(line('-4,-4 0,0! 4,-5', look.belly, 2), (33, -16), (35, 14), (30, 44), (-36, 46))
+    return line('20,-60 33,-16 31,64 | -8,44 -8,64 | -8,-64 -9,-28', shade(look.coat), 3) + prickles
 
 
 def blush_top(look):

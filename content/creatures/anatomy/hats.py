@@ -1,7 +1,7 @@
 """Headwear, drawn around the crown of the skull."""
 from creatures.anatomy.strokes import STEEL, cord, dots, mirrored, ovals, place, star
-from paint import (CREAM, GOLD, IVORY, RED, SNOW, WOOD, at, box, burst, cel, flat, flower, gloss, glow, jewel, leaf, light,
-                   line, oval, poly, shade, small, sparkle, sprig, tube)
+from paint import (CREAM, GOLD, IVORY, RED, SNOW, WOOD, at, box, burst, cel, flat, flower, gloss, glow, jewel, leaf,
+                   light, line, oval, poly, shade, small, sparkle, sprig, tube)
 
 DOME = '-46,12! -38,-14 0,-30 40,-14 50,14! 0,8'
 STRAW = '#F7D774'
@@ -20,7 +20,8 @@ def wizard(look):
 
 
 def crown(look):
-    return at(-2, 4, small('-22,4! -29,-26! -13,-13! 0,-36! 13,-13! 29,-26! 22,4! 0,8', GOLD) + jewel(0, -6, 5.5, look.accent)
+    return at(-2, 4, small('-22,4! -29,-26! -13,-13! 0,-36! 13,-13! 29,-26! 22,4! 0,8', GOLD)
+              + jewel(0, -6, 5.5, look.accent)
               + place(jewel(0, 0, 3.6, SNOW), (-29, -28), (0, -38), (29, -28)))
 
 
@@ -99,11 +100,13 @@ def acorn(look):
 
 def conch(look):
     whorls = ovals((0, -2, 36, 17), (5, -20, 26, 14), (10, -35, 16, 11)) + (poly('4,-40 18,-62 22,-36'),)
-    return at(8, 0, cel(whorls, '#FFE0C2', line('-28,-14 4,-8 34,-12 | -12,-30 10,-25 28,-28', look.accent, 4), 4), turn=12)
+    marks = line('-28,-14 4,-8 34,-12 | -12,-30 10,-25 28,-28', look.accent, 4)
+    return at(8, 0, cel(whorls, '#FFE0C2', marks, 4), turn=12)
 
 
 def lid(look):
-    return (jewel(0, -24, 9, look.trim) + cel('-34,4! -22,-12 0,-18 22,-12 34,4!', look.accent, gloss(-14, -7, 7, 2.6), 3)
+    return (jewel(0, -24, 9, look.trim)
+            + cel('-34,4! -22,-12 0,-18 22,-12 34,4!', look.accent, gloss(-14, -7, 7, 2.6), 3)
             + cord('-36,4 0,6 36,4', look.trim, 5))
 
 
@@ -113,8 +116,10 @@ def cork(look):
 
 
 def fruit(look):
-    hatch = line('-20,-44 14,-6 | -20,-24 2,-2 | -6,-52 20,-24 | 20,-44 -14,-6 | 20,-24 -2,-2 | 6,-52 -20,-24', '#E08A1F', 2)
-    pineapple = place(sprig(30), (0, -42, .9, -36), (0, -42, .9, 36), (0, -42, 1.1, 0)) + small(oval(0, -24, 17, 22), GOLD, hatch)
+    hatch = line('-20,-44 14,-6 | -20,-24 2,-2 | -6,-52 20,-24 | 20,-44 -14,-6 | 20,-24 -2,-2 | 6,-52 -20,-24',
+                 '#E08A1F', 2)
+    pineapple = (place(sprig(30), (0, -42, .9, -36), (0, -42, .9, 36), (0, -42, 1.1, 0))
+                 + small(oval(0, -24, 17, 22), GOLD, hatch))
     grapes = place(jewel(0, 0, 6.5, '#9B59E0'), (40, 18), (33, 9), (44, 6), (24, 0), (36, -3))
     return (small('-20,2! -42,-6 -54,-32! -40,-20 -16,-14!', '#FFE45C') + pineapple + grapes
             + jewel(-18, 0, 12, '#FF9330') + jewel(7, 1, 11, RED))

@@ -31,7 +31,8 @@ def lyre(look):
 
 def curl(look):
     ridges = line('24,8 6,-30 | 26,8 30,-34 | 28,8 58,-16 | 30,12 64,20 | 30,16 44,46', look.trim, 2.6)
-    return at(9, -2, cel(tube('-2,2 12,-14 36,-12 46,12 36,32 22,28', 11, 13, 13, 10, 7, 2), look.accent, ridges, 4), .86)
+    shape = tube('-2,2 12,-14 36,-12 46,12 36,32 22,28', 11, 13, 13, 10, 7, 2)
+    return at(9, -2, cel(shape, look.accent, ridges, 4), .86)
 
 
 def bolt(look):
@@ -55,7 +56,8 @@ def bough(look):
 
 
 def coral(look):
-    return at(0, 2, small((tube('0,4 8,-18 8,-42', 6, 5.5, 5), tube('8,-16 24,-22 28,-36', 5, 5, 4.5)), look.accent), turn=8)
+    shape = (tube('0,4 8,-18 8,-42', 6, 5.5, 5), tube('8,-16 24,-22 28,-36', 5, 5, 4.5))
+    return at(0, 2, small(shape, look.accent), turn=8)
 
 
 def crystals(look):

@@ -7,7 +7,8 @@ CUFFED_STAR = 5
 
 
 def _arm(look, hand_colour):
-    return cel((tube('0,0 14,10 20,22', 9, 8, 8), oval(*HAND, 11)), look.coat, dots(hand_colour, (23, 31, 15, 13)), 3, 2.6)
+    shape = (tube('0,0 14,10 20,22', 9, 8, 8), oval(*HAND, 11))
+    return cel(shape, look.coat, dots(hand_colour, (23, 31, 15, 13)), 3, 2.6)
 
 
 def paw(look):
@@ -37,7 +38,8 @@ def plated(look):
 
 def boulder(look):
     return (small(poly('-10,-8 6,-13 16,0 6,12 -9,8'), look.coat)
-            + small(poly('10,18 26,10 40,22 36,42 16,44 7,32'), look.coat, line('16,22 30,18! 33,34! 20,37! 20,28! 27,26', look.glow, 2)))
+            + small(poly('10,18 26,10 40,22 36,42 16,44 7,32'), look.coat,
+                    line('16,22 30,18! 33,34! 20,37! 20,28! 27,26', look.glow, 2)))
 
 
 def flipper(look):
@@ -50,30 +52,34 @@ def scythe(look):
 
 
 def pincer(look):
-    claw = '-8,4 -22,-14 -18,-40 -4,-52! -2,-26! 14,-46! 22,-24 14,-2'
-    return cord('0,0 18,6 26,-4', look.coat, 9) + at(28, -4, cel(claw, look.coat, dots(look.accent, (2, -52, 30, 16)), 4),
-                                                     turn=18)
+    claw = cel('-8,4 -22,-14 -18,-40 -4,-52! -2,-26! 14,-46! 22,-24 14,-2', look.coat,
+               dots(look.accent, (2, -52, 30, 16)), 4)
+    return cord('0,0 18,6 26,-4', look.coat, 9) + at(28, -4, claw, turn=18)
 
 
 def frond(look):
     return at(0, 0, small(leaf(50, 15), look.accent, line('0,0 0,-36', look.belly, 1.8)), turn=112)
 
 
+def _hoofed(look, length, thigh):
+    shape = (f'{-thigh},-6 0,-18 {thigh},-6 {thigh - 4},{length * .4} 7,{length - 16} 10,{length}! '
+             f'-12,{length}! -8,{length - 18}')
+    return cel(shape, look.coat, flat(box(-20, length - 11, 40, 14, .1), look.accent), 4)
+
+
+def _toed(look, length, thigh):
+    shape = (f'{-thigh},-6 0,-18 {thigh},-6 {thigh - 1},{length * .4} 11,{length - 12} 10,{length - 2} '
+             f'-3,{length} -17,{length - 2} -17,{length - 11} -11,{length - 18}')
+    sock = {'paw': look.belly, 'sock': look.accent, 'claw': look.coat}[look.feet]
+    toes = dots(sock, (-3, 2, 26, 15)) + line('-10,-6 -10,0 | -2,-6 -2,0', look.ink, 2)
+    claws = cel(('-20,0! -15,-7 -11,0!', '-10,0! -5,-7 -1,0!'), IVORY, '', 1, 1.6, look.ink)
+    return cel(shape, look.coat, at(0, length, toes), 4) + (at(0, length, claws) if look.feet == 'claw' else '')
+
+
 def leg(look, length, thigh=14):
     """The look's `feet` are a "paw", a "sock" of the accent colour, a "hoof" or a "claw"."""
-    if look.feet == 'hoof':
-        shape = f'{-thigh},-6 0,-18 {thigh},-6 {thigh - 4},{length * .4} 7,{length - 16} 10,{length}! -12,{length}! -8,{length - 18}'
-        marks = flat(box(-20, length - 11, 40, 14, .1), look.accent)
-    else:
-        shape = (f'{-thigh},-6 0,-18 {thigh},-6 {thigh - 1},{length * .4} 11,{length - 12} 10,{length - 2} '
-                 f'-3,{length} -17,{length - 2} -17,{length - 11} -11,{length - 18}')
-        sock = {'paw': look.belly, 'sock': look.accent, 'claw': look.coat}[look.feet]
-        marks = dots(sock, (-3, length + 2, 26, 15)) + line(f'-10,{length - 6} -10,{length} | -2,{length - 6} -2,{length}',
-                                                           look.ink, 2)
-    art = cel(shape, look.coat, marks, 4)
-    if look.feet == 'claw':
-        art += cel(tuple(f'{x - 5},{length}! {x},{length - 7} {x + 4},{length}!' for x in (-15, -5)), IVORY, '', 1, 1.6, look.ink)
-    return art + (small(box(-12, length - 25, 24, 7, 3), GOLD) if look.star >= CUFFED_STAR else '')
+    cuff = small(box(-12, length - 25, 24, 7, 3), GOLD) if look.star >= CUFFED_STAR else ''
+    return (_hoofed if look.feet == 'hoof' else _toed)(look, length, thigh) + cuff
 
 
 def blend_in(art):
@@ -85,4 +91,5 @@ def blend_in(art):
 def talon(length):
     knee = f'{length * .12:.0f},{length * .45:.0f}'
     ankle = length - 6
-    return cord(f'0,0 {knee}! 0,{ankle} | -14,{length - 3} 0,{ankle}! 9,{length - 3} | 0,{ankle} -4,{length - 1}', ORANGE, 6)
+    toes = f'-14,{length - 3} 0,{ankle}! 9,{length - 3} | 0,{ankle} -4,{length - 1}'
+    return cord(f'0,0 {knee}! 0,{ankle} | {toes}', ORANGE, 6)

@@ -1,7 +1,7 @@
 """Whatever shows from behind the head, drawn around its centre."""
 import paint
 from creatures.anatomy.strokes import CRESCENT, cord, dots, fan, mirrored, ovals, place
-from paint import (BOLT, CLOUD, GOLD, IVORY, RED, SNOW, at, burst, cel, flat, flower, gloss, glow, jewel, leaf, light, line,
+from paint import (CLOUD, GOLD, IVORY, RED, SNOW, at, burst, cel, flat, flower, gloss, glow, jewel, leaf, light, line,
                    oval, polar, shade, small, sprig, tube)
 
 
@@ -24,7 +24,8 @@ def leaves(look):
 
 def petals(look):
     def petal(colour):
-        return cel('-14,4! -25,-20 -14,-36 0,-41! 14,-36 25,-20 14,4!', colour, line('0,-4 0,-24', light(colour)), 4, 2.6)
+        shape = '-14,4! -25,-20 -14,-36 0,-41! 14,-36 25,-20 14,4!'
+        return cel(shape, colour, line('0,-4 0,-24', light(colour)), 4, 2.6)
 
     return fan(petal(shade(look.glow)), 38, range(-45, 120, 38)) + fan(petal(look.glow), 25, range(-64, 100, 38))
 
@@ -45,7 +46,8 @@ def shag(look):
 
 
 def fluff(look):
-    return cel(ovals((-38, 40, 17), (-16, 50, 18), (12, 50, 18), (36, 40, 18), (50, 24, 13)), look.belly, '', 4, 2.6, look.ink)
+    shape = ovals((-38, 40, 17), (-16, 50, 18), (12, 50, 18), (36, 40, 18), (50, 24, 13))
+    return cel(shape, look.belly, '', 4, 2.6, look.ink)
 
 
 def ruff(look):
@@ -102,12 +104,14 @@ def headdress(look):
 
 def nemes(look):
     bands = line('|'.join(f'-90,{y} 90,{y}' for y in range(-50, 80, 20)), look.accent, 9)
-    return cel('0,-60 44,-48 74,18! 50,36! 46,68! 24,68! 20,30! -26,30! -30,66! -50,66! -52,36! -72,16! -44,-48', look.trim, bands)
+    return cel('0,-60 44,-48 74,18! 50,36! 46,68! 24,68! 20,30! -26,30! -30,66! -50,66! -52,36! -72,16! -44,-48',
+               look.trim, bands)
 
 
 def hood(look):
     shape = '0,-54 52,-42 82,2 62,52 24,88! -10,88! -52,52 -76,2 -50,-42'
-    return cel(shape, look.coat, at(2, 4, flat(shape, look.accent), .84) + dots(look.trim, (62, 6, 7, 11), (-60, 6, 5, 10)))
+    return cel(shape, look.coat, at(2, 4, flat(shape, look.accent), .84)
+               + dots(look.trim, (62, 6, 7, 11), (-60, 6, 5, 10)))
 
 
 def moon(look):
@@ -130,13 +134,15 @@ def barbels(look):
 
 def spout(look):
     steam = at(-102, -56, cel(CLOUD, SNOW, '', 5, 4.5), .42)
+    shape = tube('-50,22 -76,12 -84,-14 -98,-28', 16, 12, 8, 8)
     return (cord('52,-22 82,-28 96,-2 80,24 52,28', look.trim, 10) + steam
-            + cel(tube('-50,22 -76,12 -84,-14 -98,-28', 16, 12, 8, 8), look.coat, dots(look.accent, (-100, -30, 15)), 4))
+            + cel(shape, look.coat, dots(look.accent, (-100, -30, 15)), 4))
 
 
 def clam(look):
     lobes = tuple(oval(*polar(60, angle), 20) for angle in range(-84, 85, 28)) + (oval(0, 4, 62, 56),)
-    ribs = line('|'.join('0,40 {:.0f},{:.0f}'.format(*polar(76, angle)) for angle in range(-70, 71, 28)), shade(look.accent))
+    ribs = line('|'.join('0,40 {:.0f},{:.0f}'.format(*polar(76, angle)) for angle in range(-70, 71, 28)),
+                shade(look.accent))
     return at(8, -2, cel(lobes, look.accent, at(0, 8, flat(lobes, light(look.accent, .55)), .84) + ribs), turn=10)
 
 
@@ -145,5 +151,6 @@ def scarf(look):
 
 
 def cactus_arms(look):
-    limb = cel(tube('40,34 72,30 80,4 80,-10', 13, 13, 13, 12), look.coat, line('60,32 78,22 80,-10', shade(look.coat)), 4)
+    shape = tube('40,34 72,30 80,4 80,-10', 13, 13, 13, 12)
+    limb = cel(shape, look.coat, line('60,32 78,22 80,-10', shade(look.coat)), 4)
     return at(-3, 0, mirrored(limb)) + flower(78, -24, 13, look.glow) + gloss(-88, -8, 6, 2.6, -80)

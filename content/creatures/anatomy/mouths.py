@@ -154,8 +154,9 @@ def beard(look):
 
 
 def veil(look):
+    marks = line('-60,23 -18,21 52,22', look.trim, 3) + line('-30,30 -20,46 | 16,28 0,40', shade(look.accent))
     return cel('-56,19! -18,17 48,18! 38,36 4,46 -20,56! -46,38', look.accent,
-               line('-60,23 -18,21 52,22', look.trim, 3) + line('-30,30 -20,46 | 16,28 0,40', shade(look.accent)), 4, 2.6)
+               marks, 4, 2.6)
 
 
 def beak(look):

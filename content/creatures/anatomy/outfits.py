@@ -1,7 +1,6 @@
 """What is worn or carried over the torso, drawn around its centre."""
 from creatures.anatomy.strokes import cord, dots, fan, place
-from paint import (BOLT, CREAM, GOLD, RED, SNOW, at, box, cel, flat, flower, gloss, jewel, leaf, light, line, shade, small,
-                   tube)
+from paint import BOLT, GOLD, RED, SNOW, at, cel, flat, flower, gloss, jewel, leaf, light, line, small, tube
 
 
 def belt(look):
@@ -19,7 +18,8 @@ def skirt(look):
 
 def swim_ring(look):
     stripes = line('-34,0 -40,40 | 4,6 4,44 | 38,0 46,36', RED, 17)
-    return cel(tube('-46,10 -30,21 0,25 30,21 46,10', 11, 12, 12, 12, 11), SNOW, stripes + gloss(-18, 17, 8, 2.4, 8), 4, 2.8)
+    shape = tube('-46,10 -30,21 0,25 30,21 46,10', 11, 12, 12, 12, 11)
+    return cel(shape, SNOW, stripes + gloss(-18, 17, 8, 2.4, 8), 4, 2.8)
 
 
 def orbit(look):

@@ -1,8 +1,8 @@
 """What a creature holds, drawn upright around its hand. The prop hints at the class."""
 from creatures.anatomy import strokes
-from creatures.anatomy.strokes import ICE, LEAF_GREEN, STEEL, bell, cord, dots, mirrored, place
-from paint import (BOLT, CREAM, GOLD, NIGHT, RED, SNOW, STONE, WOOD, at, box, burst, cel, crystal, flat, flower, gloss, glow,
-                   jewel, leaf, light, line, oval, polar, poly, shade, small, sparkle, sprig, tube)
+from creatures.anatomy.strokes import ICE, LEAF_GREEN, STEEL, cord, dots, mirrored, place, spokes
+from paint import (BOLT, CREAM, GOLD, NIGHT, RED, SNOW, STONE, WOOD, at, box, burst, cel, crystal, flat, flower, gloss,
+                   glow, jewel, leaf, light, line, oval, polar, poly, shade, small, sparkle, sprig, tube)
 
 
 def _shaft(colour=WOOD, top=-52):
@@ -28,7 +28,8 @@ def sceptre(look):
 
 
 def star_wand(look):
-    return cord('0,14 0,-36', SNOW) + glow(0, -46, 30, CREAM) + at(0, -46, strokes.star(), 1.5) + sparkle(-20, -24, 6, GOLD)
+    return (cord('0,14 0,-36', SNOW) + glow(0, -46, 30, CREAM) + at(0, -46, strokes.star(), 1.5)
+            + sparkle(-20, -24, 6, GOLD))
 
 
 def twig(look):
@@ -60,9 +61,10 @@ def harp(look):
 
 
 def melon(look):
-    return at(-8, -26, small('-30,0! 30,0! 21,20 0,28 -21,20', '#FF5F73',
-                             line('-31,0 -22,21 0,29 22,21 31,0', CREAM, 16) + line('-31,0 -22,21 0,29 22,21 31,0', '#3FAE58', 10)
-                             + dots(NIGHT, (-10, 7, 1.8, 2.6), (0, 12, 1.8, 2.6), (10, 7, 1.8, 2.6))), turn=-14)
+    arc = '-31,0 -22,21 0,29 22,21 31,0'
+    pips = dots(NIGHT, (-10, 7, 1.8, 2.6), (0, 12, 1.8, 2.6), (10, 7, 1.8, 2.6))
+    wedge = small('-30,0! 30,0! 21,20 0,28 -21,20', '#FF5F73', line(arc, CREAM, 16) + line(arc, '#3FAE58', 10) + pips)
+    return at(-8, -26, wedge, turn=-14)
 
 
 def dagger(look):
@@ -83,8 +85,8 @@ def rapier(look):
 
 
 def trident(look):
-    return _shaft() + small((tube('-15,-78 -14,-58 0,-50 14,-58 15,-78', 1, 4, 4, 4, 1), tube('0,-50 0,-70 0,-88', 4, 4, 1)),
-                            GOLD)
+    tines = tube('-15,-78 -14,-58 0,-50 14,-58 15,-78', 1, 4, 4, 4, 1), tube('0,-50 0,-70 0,-88', 4, 4, 1)
+    return _shaft() + small(tines, GOLD)
 
 
 def bow(look):
@@ -104,9 +106,10 @@ def harpoon(look):
 
 
 def football(look):
-    pentagon = flat([(*polar(8, angle), True) for angle in range(0, 360, 72)], '#3F3A8C')
-    seams = line('|'.join('0,0 {:.0f},{:.0f}'.format(*polar(22, angle)) for angle in range(0, 360, 72)), '#3F3A8C', 1.6)
-    return at(-12, -30, cel(oval(0, 0, 23), SNOW, seams + pentagon + strokes.fan(pentagon, 23, range(0, 360, 72)), 4, 2.6))
+    angles, dark = range(0, 360, 72), '#3F3A8C'
+    pentagon = flat([(*polar(8, angle), True) for angle in angles], dark)
+    panels = spokes(22, angles, dark, 1.6) + pentagon + strokes.fan(pentagon, 23, angles)
+    return at(-12, -30, cel(oval(0, 0, 23), SNOW, panels, 4, 2.6))
 
 
 def juggling(look):
@@ -120,12 +123,13 @@ def rattle(look):
 
 
 def surfboard(look):
-    return at(-12, 34, cel(leaf(124, 21, .5), CREAM, line('0,4 0,-124', look.accent, 12) + line('0,4 0,-124', GOLD, 4), 4, 2.6))
+    stripe = line('0,4 0,-124', look.accent, 12) + line('0,4 0,-124', GOLD, 4)
+    return at(-12, 34, cel(leaf(124, 21, .5), CREAM, stripe, 4, 2.6))
 
 
 def hand_fan(look):
     shape = [(0, 0, True), *((*polar(50, angle), abs(angle) == 54) for angle in range(-54, 55, 18))]
-    ribs = line('|'.join('0,0 {:.0f},{:.0f}'.format(*polar(50, angle)) for angle in (-32, -11, 11, 32)), shade(look.trim), 2)
+    ribs = spokes(50, (-32, -11, 11, 32), shade(look.trim), 2)
     return at(-2, -4, small(shape, look.accent, dots(CREAM, (0, 0, 36)) + ribs), turn=-16)
 
 
@@ -135,12 +139,14 @@ def hammer(look):
 
 
 def pickaxe(look):
-    return _shaft() + small('-40,-34! -24,-56 0,-63 24,-56 34,-38! 16,-47 0,-48 -18,-46', STEEL) + jewel(0, -55, 5, look.glow)
+    return (_shaft() + small('-40,-34! -24,-56 0,-63 24,-56 34,-38! 16,-47 0,-48 -18,-46', STEEL)
+            + jewel(0, -55, 5, look.glow))
 
 
 def anchor(look):
     flukes = place(small(poly('-9,0 9,0 0,17'), STEEL), (-30, -60, 1, 14), (30, -60, 1, -14))
-    return cord('0,30 0,-84 | -29,-60 -20,-79 0,-86 20,-79 29,-60 | -16,-22 16,-22', STEEL, 8) + flukes + jewel(0, 34, 7, GOLD)
+    return (cord('0,30 0,-84 | -29,-60 -20,-79 0,-86 20,-79 29,-60 | -16,-22 16,-22', STEEL, 8) + flukes
+            + jewel(0, 34, 7, GOLD))
 
 
 def bamboo(look):
@@ -154,4 +160,5 @@ def ice_club(look):
 
 
 def thunderbolt(look):
-    return glow(0, -46, 48, look.glow) + at(0, -4, small(BOLT, look.glow), 1.5, -6) + at(0, 0, small(BOLT, look.glow), .7, 176)
+    return (glow(0, -46, 48, look.glow) + at(0, -4, small(BOLT, look.glow), 1.5, -6)
+            + at(0, 0, small(BOLT, look.glow), .7, 176))

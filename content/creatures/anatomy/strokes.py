@@ -39,6 +39,10 @@ def scallops(colour, *spots, width=6):
     return line('|'.join(f'{x - width},{y} {x},{y + width * .8} {x + width},{y}' for x, y in spots), colour, 2.2)
 
 
+def spokes(radius, angles, colour, width):
+    return line('|'.join('0,0 {:.0f},{:.0f}'.format(*polar(radius, angle)) for angle in angles), colour, width)
+
+
 def star(colour=GOLD):
     return small(burst(5, 12, 6), colour, gloss(-2, -3, 3, 1.8))
 
@@ -48,4 +52,5 @@ def heart(colour):
 
 
 def bell(colour=GOLD):
-    return small(oval(0, 22, 4), colour) + small('0,-2 9,4 11,14 15,20! -15,20! -11,14 -9,4', colour, gloss(-4, 6, 4, 2))
+    return (small(oval(0, 22, 4), colour)
+            + small('0,-2 9,4 11,14 15,20! -15,20! -11,14 -9,4', colour, gloss(-4, 6, 4, 2)))

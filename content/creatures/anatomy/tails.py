@@ -2,8 +2,8 @@
 import paint
 from creatures.anatomy.strokes import CRESCENT, STEEL, cord, dots, ovals, place
 from creatures.anatomy import strokes
-from paint import (BOLT, CLOUD, IVORY, SNOW, at, box, burst, cel, crystal, flat, leaf, light, line, oval, poly, shade, small,
-                   sprig, tube)
+from paint import (BOLT, CLOUD, IVORY, SNOW, at, box, burst, cel, crystal, flat, leaf, light, line, oval, poly, shade,
+                   small, sprig, tube)
 
 BUSH = '-6,-6! 16,-14 26,-34 32,-60 62,-84! 63,-64 72,-36 58,-4 28,10 -6,7!'
 
@@ -95,7 +95,8 @@ def puff(look):
 
 
 def cloud(look):
-    return at(34, -18, at(6, 8, small(BOLT, look.accent), .7, 160) + cel(CLOUD, look.belly, '', 5, 2.8, look.ink), turn=-24)
+    marks = look.belly
+    return at(34, -18, at(6, 8, small(BOLT, look.accent), .7, 160) + cel(CLOUD, marks, '', 5, 2.8, look.ink), turn=-24)
 
 
 def curl(look):
@@ -180,5 +181,6 @@ def abdomen(look):
 
 
 def sickle(look):
-    edge = small('-6,0! 6,-30 -4,-58 -26,-72! 10,-70 32,-40 22,-10 6,6!', STEEL, line('-14,-68 16,-52 22,-24', '#FFFFFF', 3))
+    edge = small('-6,0! 6,-30 -4,-58 -26,-72! 10,-70 32,-40 22,-10 6,6!', STEEL,
+                 line('-14,-68 16,-52 22,-24', '#FFFFFF', 3))
     return at(52, -30, edge) + cel(tube('-4,0 30,-2 52,-30', 12, 11, 7), look.coat, dots(look.accent, (54, -32, 14)))

@@ -1,7 +1,7 @@
 """Wings, drawn from the shoulder up and to the right, about 110 long."""
 from creatures.anatomy import strokes
 from creatures.anatomy.strokes import HEART, STEEL, dots, place
-from paint import (at, cel, flat, leaf, light, line, oval, poly, ramp, shade, small, sparkle, sprig, tube)
+from paint import at, cel, flat, leaf, light, line, oval, poly, ramp, shade, small, sparkle, sprig, tube
 
 MEMBRANE = '0,0! 14,-50 38,-90! 82,-94 122,-66! 103,-55 98,-28! 78,-29 62,-5! 44,-10 24,10!'
 
@@ -43,7 +43,8 @@ def angel(look):
     shape = ('-4,4 0,-40 30,-78 76,-104 108,-128! 108,-98 92,-84! 112,-80! 98,-60 80,-56! 94,-44! 78,-30 62,-32! '
              '68,-14! 50,-8 40,-14! 34,4! 16,8')
     lines = line('92,-84 60,-70 | 80,-56 48,-52 | 62,-32 36,-36 | 40,-14 26,-22', shade(look.belly), 2.4)
-    return cel(shape, look.belly, line('116,-130 112,-78 94,-40 66,-8 30,12', look.glow, 40, .8) + lines, 5, 3, look.ink)
+    marks = line('116,-130 112,-78 94,-40 66,-8 30,12', look.glow, 40, .8) + lines
+    return cel(shape, look.belly, marks, 5, 3, look.ink)
 
 
 def bug(look):
@@ -81,7 +82,8 @@ def leaves(look):
 
 
 def blades(look):
-    blade = cel(poly('-7,0 -11,-66 4,-112 13,-60 7,0'), STEEL, flat(poly('0,0 4,-112 16,-60 10,0'), look.accent, .7), 2, 2.8)
+    marks = flat(poly('0,0 4,-112 16,-60 10,0'), look.accent, .7)
+    blade = cel(poly('-7,0 -11,-66 4,-112 13,-60 7,0'), STEEL, marks, 2, 2.8)
     return place(blade, (0, 0, .66, 88), (0, 0, .84, 60), (0, 0, 1, 32)) + small(oval(0, 0, 12), look.trim)
 
 

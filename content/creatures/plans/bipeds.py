@@ -76,7 +76,8 @@ def mermaid(look):
     fin = cel('0,8! -26,-8 -34,-40! -12,-32 2,-20! 18,-38 42,-40! 30,-6', look.accent,
               line('0,2 -24,-30 | 2,2 30,-30', light(look.accent)), 3)
     marks = scallops(light(look.glow, .7), (-12, 14), (4, 16), (-2, 28), (14, 32), (30, 38), (46, 30))
-    fish = cel((tube('0,16 8,34 38,42 64,14', 25, 22, 16, 7), '-31,-10! 0,-2! 31,-10! 26,22 -24,22'), look.glow, marks, 6)
+    shape = (tube('0,16 8,34 38,42 64,14', 25, 22, 16, 7), '-31,-10! 0,-2! 31,-10! 26,22 -24,22')
+    fish = cel(shape, look.glow, marks, 6)
     return _upright(look, SMALL, 68, over=[Joint('skirt', fish, 0, 10, [Joint('tail', posed(fin, turn=24), 64, 14)])])
 
 

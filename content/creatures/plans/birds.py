@@ -16,7 +16,8 @@ def chick(look):
 
 
 def bird(look):
-    breast = dots(look.belly, (-7, 8, 26, 32)) + scallops(shade(look.belly), (-20, 8), (-6, 10), (8, 8), (-13, 20), (1, 20))
+    breast = (dots(look.belly, (-7, 8, 26, 32))
+              + scallops(shade(look.belly), (-20, 8), (-6, 10), (8, 8), (-13, 20), (1, 20)))
     art = cel('-2,-44 28,-30 40,4 28,30 0,37 -28,29 -38,0 -28,-30', look.coat, breast, 6)
     behind = [tail(look, 24, 20), *wing_pair(look, 32, -4, 62, 1), *_legs(24, 30)]
     return Joint('body', art, 0, -54, behind, [collar(look, 0, -18), head(look, -3, -28)])

@@ -1,7 +1,7 @@
 """The joints that all plans share: the head with its face, wings, arms and the tail."""
 from bodies import Joint
-from creatures.anatomy import (backs, charms, collars, crests, ears, eyes, eyewear, faces, hats, horns, limbs, manes, mouths,
-                               props, tails, wings)
+from creatures.anatomy import (backs, charms, collars, crests, ears, eyes, eyewear, faces, hats, horns, limbs, manes,
+                               mouths, props, tails, wings)
 from creatures.anatomy.skulls import SKULLS
 from creatures.anatomy.strokes import dots
 from creatures.look import feature
