@@ -35,6 +35,7 @@ def _follow_through(swing, flap):
             'crest': Track(turn=_times(delayed(swing, .08), 4), scale_y=_times(swing, .05, 1)),
             'hat': trailing(2.5, .06), 'mane': Track(scale=_times(swing, .025, 1)), 'back': trailing(2.5, .05),
             'skirt': trailing(4, .1), 'prop': trailing(5, .08), 'charm': Track(y=_times(delayed(swing, .2), 5)),
+            'pincer': trailing(-14, .05),
             'tentacle 0': trailing(11, .05), 'tentacle 1': trailing(-11, .12),
             'wing': Track(turn=flap), 'far wing': Track(turn=_times(flap, -1))}
 
@@ -111,7 +112,7 @@ def attack(fighting_class):
     else:
         root = Track(x=_times(strike, -40), y=eased((.3, 0), (.5, -14), (.8, 0)), turn=_times(strike, -13),
                      **_squash(_times(strike, -.06)))
-    swing = -14 if fighting_class in SHOOTERS else -34
+    swing = 10 if fighting_class in SHOOTERS else -34
     tracks = _follow_through(_times(strike, -1.6), _times(strike, 26)) | {
         'root': root, 'head': Track(turn=_times(strike, -8), x=_times(strike, -4)),
         'far arm': Track(turn=_times(strike, swing)),

@@ -2,6 +2,7 @@
 (x, y, corner). A tuple of shapes is painted as one. Angles are degrees clockwise from straight up.
 """
 import math
+from functools import lru_cache
 
 
 def points(shape):
@@ -34,11 +35,16 @@ def curve(shape, closed=True):
 
 def union(shapes):
     """One path for a shape or a tuple of shapes, wound alike so that overlaps stay filled."""
-    out = ''
-    for p in map(points, shapes if isinstance(shapes, tuple) else (shapes,)):
-        area = sum(a[0] * b[1] - b[0] * a[1] for a, b in zip(p, p[1:] + p[:1]))
-        out += curve(p if area > 0 else p[::-1])
-    return out
+    return ''.join(_wound(shape if isinstance(shape, str) else tuple(map(tuple, shape)))
+                   for shape in (shapes if isinstance(shapes, tuple) else (shapes,)))
+
+
+@lru_cache(maxsize=2048)
+def _wound(shape):
+    """Remembered, because the painter traces each shape for several layers."""
+    p = points(shape)
+    area = sum(a[0] * b[1] - b[0] * a[1] for a, b in zip(p, p[1:] + p[:1]))
+    return curve(p if area > 0 else p[::-1])
 
 
 def polar(radius, degrees):

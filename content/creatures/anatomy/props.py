@@ -92,7 +92,7 @@ def trident(look):
 def bow(look):
     return at(0, 0, line('17,-46 17,44', look.ink, 1.6)
               + small(tube('18,-50 4,-34 -4,0 4,32 18,48', 2, 3.6, 4.6, 3.6, 2), look.trim)
-              + cord('16,-2 -24,-2', WOOD, 2.4) + small(poly('-22,-9 -38,-2 -22,5'), STEEL), turn=14)
+              + cord('16,-2 -24,-2', WOOD, 2.4) + small(poly('-22,-9 -38,-2 -22,5'), STEEL), turn=24)
 
 
 def sling(look):

@@ -15,7 +15,7 @@ def _jointed_legs(look, spots):
 
 def _pincers(look, near, far, size):
     claw = look.draw(limbs, look.arms)
-    return Joint('arm', posed(claw, size), *near), Joint('far arm', posed(claw, size * 1.15, flip=True), *far)
+    return Joint('pincer', posed(claw, size), *near), Joint('far arm', posed(claw, size * 1.15, flip=True), *far)
 
 
 def crab(look):
@@ -30,7 +30,7 @@ def crawler(look):
     front = [*_jointed_legs(look, [(20, 16, False), (-2, 16, False)]), head(look, -42, 14, .9)]
     if look.arms:
         behind.append(_pincers(look, (0, 0), (-76, 14), .8)[1])
-        front.append(Joint('arm', posed(look.draw(limbs, look.arms), .8, -70, flip=True), -8, 12))
+        front.append(Joint('pincer', posed(look.draw(limbs, look.arms), .8, -70, flip=True), -8, 12))
     return Joint('body', art, 18, -44, behind, front)
 
 

@@ -62,7 +62,7 @@ def near_arm(look, x, y, size=1, kind='paw'):
 
 def far_arm(look, x, y, size=1, kind='paw'):
     """The arm that reaches forwards, with the prop in its hand."""
-    tilt = -28 if look.skull in PROP_HIDING_SKULLS else -14
+    tilt = -28 if look.skull in PROP_HIDING_SKULLS else -14  # a long snout or a cheek tuft would cover the prop
     prop = Joint('prop', posed(look.draw(props, look.held), size ** .4, tilt), FAR_HAND[0] * size, FAR_HAND[1] * size)
     return Joint('far arm', posed(look.draw(limbs, look.arms or kind), size, FAR_ARM_TURN, flip=True), x, y, [prop])
 
