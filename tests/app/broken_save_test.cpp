@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+
+#include <sys/resource.h>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/base/startup_error.h"
+#include "engine/io/database.h"
+#include "game/app/game_app.h"
+#include "tests/support/player.h"
+
+namespace game {
+namespace {
+
+using namespace test_support;
+using namespace testing;
+
+/// A player who has played once and quit.
+class BrokenSave : public Test {
+protected:
+    BrokenSave() {
+        player.quit();
+        player.log().allowErrors("Error: failed to");
+    }
+
+    [[nodiscard]] std::string saveBytes() const {
+        std::ostringstream bytes;
+        bytes << std::ifstream(player.savePath(), std::ios::binary).rdbuf();
+        return bytes.str();
+    }
+
+    void expectLaunchFails(const std::string& reason, const Preparation& prepare = {}) {
+        EXPECT_THAT([&] { player.launch(prepare); }, ThrowsMessage<StartupError>(HasSubstr(reason)));
+        player.quit();
+    }
+
+    void expectRefusedAndUntouched(const std::string& bytes, const std::string& reason) {
+        player.dataFolder().write("scores.sqlite", bytes);
+        expectLaunchFails(reason);
+        EXPECT_TRUE(saveBytes() == bytes);
+    }
+
+    Player player;
+};
+
+TEST_F(BrokenSave, ADamagedSaveIsRefused) {
+    const std::string sound = saveBytes();
+    expectRefusedAndUntouched("not a database, though long enough to be taken for one", "damaged");
+    expectRefusedAndUntouched(sound.substr(0, sound.size() / 2), "damaged");
+    expectRefusedAndUntouched("", "screens");
+}
+
+TEST_F(BrokenSave, AReadOnlySaveIsRefused) {
+    // File permissions do not stop root, but SQLite will not write a file that claims a later write version.
+    constexpr int kWriteVersionByte = 18;
+    std::string bytes = saveBytes();
+    bytes[kWriteVersionByte] = 3;
+    expectRefusedAndUntouched(bytes, "Cannot write");
+}
+
+TEST_F(BrokenSave, AnUnreadableTableDoesNotMakeANewPlayer) {
+    player.execute("ALTER TABLE users RENAME TO misplaced; DELETE FROM screens");
+    expectRefusedAndUntouched(saveBytes(), "users");
+}
+
+TEST_F(BrokenSave, ALockedSaveIsRefusedUntilItIsFree) {
+    {
+        Database other(player.savePath());
+        ASSERT_TRUE(other.execute("BEGIN IMMEDIATE"));
+        expectLaunchFails("in use");
+    }
+    player.launch();
+    EXPECT_EQ(player.queryInt("SELECT COUNT(*) FROM users"), 1);
+    EXPECT_EQ(app().products.size(), 2);
+}
+
+TEST_F(BrokenSave, AFirstCopyThatIsCutShortLeavesNoSave) {
+    const std::size_t half = saveBytes().size() / 2;
+    std::filesystem::remove(player.savePath());
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+    player.log().allowErrors();
+    expectLaunchFails("Cannot write", [&](Player&) {
+        const rlimit nearlyFullDisk{half, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &nearlyFullDisk);
+    });
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, usualHandler);
+
+    EXPECT_FALSE(std::filesystem::exists(player.savePath()));
+    player.launch();
+    EXPECT_EQ(app().products.size(), 2);
+}
+
+}  // namespace
+}  // namespace game
