@@ -1,6 +1,7 @@
 #include "game/app/game_app.h"
 
 #include <cstdio>
+#include <fstream>
 #include <utility>
 
 #include "engine/base/numbers.h"
@@ -62,8 +63,10 @@ void copyShippedDatabase(const std::string& path) {
 }
 
 std::unique_ptr<Database> openDatabase(const std::string& path) {
+    // Merely reading a read-only file would leave read-only log files beside it, which outlast mending it.
+    if (!std::fstream(path, std::ios::in | std::ios::out)) throw StartupError("Cannot open " + path + " for writing");
     auto database = std::make_unique<Database>(path, Database::Mode::Existing);
-    if (!database->isIntact()) throw StartupError("Cannot open " + path + ": it is damaged, unreadable or in use");
+    if (!database->isIntact()) throw StartupError("Cannot open " + path + ": it is damaged or in use");
     return database;
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <sys/resource.h>
+#include <unistd.h>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -52,8 +53,25 @@ TEST_F(BrokenSave, ADamagedSaveIsRefused) {
     expectRefusedAndUntouched("", "screens");
 }
 
-TEST_F(BrokenSave, AReadOnlySaveIsRefused) {
-    // File permissions do not stop root, but SQLite will not write a file that claims a later write version.
+TEST_F(BrokenSave, AReadOnlySaveIsRefusedWithoutATrace) {
+    namespace fs = std::filesystem;
+    fs::permissions(player.dataFolder().path(), fs::perms::all);
+    fs::permissions(player.dataFolder().path() + "BinaryDatabase", fs::perms::all);
+    fs::permissions(player.savePath(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+    // Permissions do not stop root, so root launches as someone else.
+    constexpr uid_t kNobody = 65534;
+    const uid_t tester = geteuid();
+    player.log().allowErrors();
+    expectLaunchFails(player.savePath() + " for writing",
+                      [=](Player&) { ASSERT_EQ(seteuid(tester == 0 ? kNobody : tester), 0); });
+    ASSERT_EQ(seteuid(tester), 0);
+
+    EXPECT_FALSE(fs::exists(player.savePath() + "-shm"));
+}
+
+TEST_F(BrokenSave, ASaveThatTakesNoWritesIsRefused) {
+    // SQLite reads a file that claims a later write version, but will not write it.
     constexpr int kWriteVersionByte = 18;
     std::string bytes = saveBytes();
     bytes[kWriteVersionByte] = 3;
