@@ -23,9 +23,15 @@ int Batcher::flush(RenderBackend& backend) {
     sortByDepth();
     int drawCalls = 0;
     for (; !waiting.empty(); ++drawCalls) drawNextBatch(backend);
+    discard();
+    return drawCalls;
+}
+
+int Batcher::discard() {
+    const auto count = static_cast<int>(quads.size());
     quads.clear();
     runs.clear();
-    return drawCalls;
+    return count;
 }
 
 /// A run is never shallower than an earlier one that it overlaps, so this order paints the same picture.

@@ -37,6 +37,8 @@ public:
     void add(const Quad& quad, const Bounds& bounds, DrawNeeds needs);
     /// Draws and forgets all that waits. Returns the number of draw calls.
     int flush(RenderBackend& backend);
+    /// Forgets all that waits. Returns the number of quads.
+    int discard();
 
 private:
     static constexpr std::size_t kMaxRuns = 512;

@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 /// What the current frame draws is kept even beyond this.
-constexpr std::size_t kBudgetBytes = std::size_t{64} << 20U;
+constexpr std::size_t kBudgetBytes = std::size_t{80} << 20U;
 /// About a minute.
 constexpr std::int64_t kIdleFrames = 3600;
 

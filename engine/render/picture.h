@@ -17,6 +17,7 @@ public:
     std::string path;
     Size pixels;
     Size units;
+    bool opaque = false;
 
     /// A mask is drawn in memory: one byte of coverage a pixel, top row first.
     std::vector<std::uint8_t> mask;

@@ -35,6 +35,7 @@ float densityOf(float dotsPerInch) {
 std::optional<PictureHeader> readPng(std::istream& file) {
     constexpr int kChecksumBytes = 4;
     constexpr int kUnitIsMetre = 1;
+    constexpr int kHasAlphaChannel = 4;
     PictureHeader header;
     while (file) {
         const std::streamoff length = readBigEndian(file, 4);
@@ -44,6 +45,10 @@ std::optional<PictureHeader> readPng(std::istream& file) {
         if (kind == "IHDR") {
             header.width = static_cast<int>(readBigEndian(file, 4));
             header.height = static_cast<int>(readBigEndian(file, 4));
+            file.ignore(1);
+            header.opaque = (file.get() & kHasAlphaChannel) == 0;
+        } else if (kind == "tRNS") {
+            header.opaque = false;
         } else if (kind == "pHYs") {
             const auto dotsPerMetre = static_cast<float>(readBigEndian(file, 4));
             file.ignore(4);
@@ -61,7 +66,7 @@ std::optional<PictureHeader> readJpeg(std::istream& file) {
     constexpr std::uint32_t kLastFrameMarker = 0xFFC2;
     constexpr int kJfifNameAndVersionBytes = 7;
     constexpr int kUnitIsInch = 1;
-    PictureHeader header;
+    PictureHeader header{.opaque = true};
     while (file) {
         const std::uint32_t marker = readBigEndian(file, 2);
         const std::streampos start = file.tellg();

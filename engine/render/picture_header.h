@@ -13,6 +13,8 @@ struct PictureHeader {
     int width = 0;
     int height = 0;
     float pixelsPerUnit = 1;
+    /// The file has no way of making a pixel translucent.
+    bool opaque = false;
 
     /// Reads only the head of the file. A missing or malformed one is logged.
     static std::optional<PictureHeader> read(std::string_view path);

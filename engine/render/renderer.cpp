@@ -36,6 +36,18 @@ bool skipsTexels(float texels, Vec2 edgeInPixels) {
     return texels * texels > limit.x * limit.x + limit.y * limit.y;
 }
 
+bool isOpaque(const Paint& paint) {
+    return paint.opacity >= kOpaque && paint.blend == Blend::Normal && paint.shader.empty() &&
+           (paint.picture == nullptr || paint.picture->opaque);
+}
+
+/// A gap too narrow to hold the middle of a pixel does not count.
+bool fills(const Bounds& bounds, const Rect& frame, float pixelsPerUnit) {
+    const float slack = 0.25F / pixelsPerUnit;
+    return bounds.left <= slack && bounds.bottom <= slack && bounds.right >= frame.width - slack &&
+           bounds.top >= frame.height - slack;
+}
+
 bool continues(const DrawState* state, const Paint& paint, const Rect& clip) {
     return state != nullptr && state->picture.get() == paint.picture && state->blend == paint.blend &&
            state->clip == clip && state->shader == paint.shader;
@@ -81,6 +93,13 @@ void Renderer::drawQuad(const Transform& toWorld, const Rect& area, const Paint&
     if (!hasArea) {
         ++frameStats.culledQuads;
         return;
+    }
+
+    // What a backdrop hides costs neither drawing nor, after a while, memory for its textures.
+    if (toWorld.b == 0 && toWorld.c == 0 && isOpaque(paint) && fills(seen, clips.front(), density.x)) {
+        const int hidden = batcher->discard();
+        frameStats.quads -= hidden;
+        frameStats.culledQuads += hidden;
     }
 
     DrawNeeds needs{.tint = paint.color != kWhite || paint.opacity < kOpaque};

@@ -29,7 +29,7 @@ struct Paint {
 struct RenderStats {
     int drawCalls = 0;
     int quads = 0;
-    /// Quads that were dropped because they lay outside the frame or the clip.
+    /// Quads that were dropped because they lay outside the frame or the clip, or behind a backdrop.
     int culledQuads = 0;
 };
 

@@ -154,6 +154,31 @@ TEST(Rendering, APictureOfTwoPixelsAUnitIsMeasuredInUnits) {
     EXPECT_EQ(image.pixelAt({20, 5}), 0);
 }
 
+TEST(Rendering, TexturesThatAreNoLongerDrawnMakeRoomAndComeBackFromTheirFiles) {
+    Stage stage(kWindow);
+    constexpr int kSide = 2048;
+    ASSERT_TRUE((Image{kSide, kSide, 1, std::vector<std::uint8_t>(kSide * kSide * 4)}.savePng(
+        stage.dataFolder().path() + "large.png")));
+    const std::string large = files().read(stage.dataFolder().path() + "large.png").value();
+    Sprite* resting = stage.add(Sprite::create(stage.makePicture("resting.png", 10, 10, kRed)));
+    stage.add(Sprite::create(stage.makePicture("busy.png", 10, 10, kRed)), {.at = Vec2{50, 0}});
+    std::ignore = stage.capture();
+    // A texture that is dropped shows it by coming back green.
+    stage.makePicture("resting.png", 10, 10, kGreen);
+    stage.makePicture("busy.png", 10, 10, kGreen);
+
+    resting->setVisible(false);
+    Sprite* backdrop = stage.add(Sprite::create());
+    for (int index = 0; index < 6; ++index) {
+        backdrop->resetPicture(stage.dataFolder().write(std::to_string(index) + ".png", large));
+        std::ignore = stage.capture();
+    }
+    resting->setVisible(true);
+    const Image screen = stage.capture();
+    EXPECT_EQ(colorAt(screen, 2, 2), kGreen);
+    EXPECT_EQ(colorAt(screen, 50, 2), kRed);
+}
+
 TEST(Batching, ReorderingNeverChangesWhatLiesOnTop) {
     Stage stage(kWindow);
     const std::array colors{kRed, kGreen, kBlue, kYellow};
@@ -192,6 +217,19 @@ TEST(Batching, CardsSideBySideShareTheirDrawCallsAndThoseOffScreenCostNone) {
     EXPECT_EQ(stats.drawCalls, 3);
     EXPECT_EQ(stats.quads, 10 * 4);
     EXPECT_EQ(stats.culledQuads, 2 * 4);
+}
+
+TEST(Batching, OnlyAnOpaqueBackdropThatFillsTheFrameDropsWhatIsBehindIt) {
+    Stage stage(kWindow);
+    stage.add(ColorLayer::create(kRed, kOpaque, {10, 10}));
+    stage.add(Sprite::create(drawPicture(stage, 200, [](int, int) { return 0U; })), {.at = kWindow.center()});
+    stage.add(ColorLayer::create(kBlue, kOpaque - 1));
+    stage.add(ColorLayer::create(kBlue, kOpaque), {.at = Vec2{1, 0}});
+    stage.add(ColorLayer::create(kBlue, kOpaque), {.rotation = 20});
+    EXPECT_EQ(statsOf(stage).quads, 5);
+
+    stage.add(ColorLayer::create(kBlue, kOpaque));
+    EXPECT_EQ(statsOf(stage).quads, 1);
 }
 
 TEST(Particles, ObeyTheEmittersScaleAndLeaveWithIt) {
