@@ -10,6 +10,7 @@ public:
     static UKOMap* create();
     static void setUKOMapVisible(bool visible);
     void updateMainMenu();
+    void GoalChecker() {}
 
     bool init();
 };

@@ -1,18 +1,141 @@
 #include "game/events/reward_collect_panel.h"
 
+#include <algorithm>
+
+#include "engine/io/settings.h"
+#include "game/data/product_data.h"
+#include "game/events/show_goal.h"
+#include "game/ui/guide.h"
+#include "game/village/game_hud.h"
+#include "game/village/game_node.h"
+
 namespace game {
+namespace {
+
+constexpr float kSettleSeconds = 0.2F;
+constexpr int kCardsInTopRow = 5;
+
+/// The tutorial buys a creature twice.
+bool isBuyingGoal(int goal) {
+    return goal == 3 || goal == 6;
+}
+
+void settle(Node* card, Vec2 at, float scale) {
+    card->runAction(act::scaleTo(kSettleSeconds, scale));
+    card->runAction(act::moveTo(kSettleSeconds, at));
+}
+
+}  // namespace
 
 RewardCollectPanel* RewardCollectPanel::create() {
     return build<RewardCollectPanel>();
 }
 
+void RewardCollectPanel::addRewardInGacha(int type, int id) {
+    std::vector<QueuedReward> queue = readRewardQueue();
+    queue.push_back({type, id});
+    writeRewardQueue(queue);
+}
+
+void RewardCollectPanel::removeRewardFromGacha(int type, int id) {
+    std::vector<QueuedReward> queue = readRewardQueue();
+    if (const auto found = std::ranges::find(queue, QueuedReward{type, id}); found != queue.end()) queue.erase(found);
+    writeRewardQueue(queue);
+}
+
 bool RewardCollectPanel::init() {
-    initWithTouch();
+    if (!initWithTouch()) return false;
     loadBackgroundColor();
+    loadBackground(kImagesSummonPath + "bg-summon.png");
+    loadTopBar();
     loadCrossButton();
+    crossButton->onPress([this](Node*) { okBtnCallBack(); });
+    loadTitle("Reward");
+    titleLabel->moveBy(scaled(0, -15));
+    loadRewardData();
+    showNextCard();
     return true;
 }
 
-void RewardCollectPanel::addRewardInGacha(int, int) {}
+void RewardCollectPanel::loadRewardData() {
+    entries = readRewardQueue();
+    // An entry that can never be granted would reopen this panel at every launch.
+    std::erase_if(entries, [](const QueuedReward& entry) { return DBProductInfo::create(entry.id).productid == 0; });
+    writeRewardQueue(entries);
+}
+
+void RewardCollectPanel::showNextCard() {
+    if (cards.size() >= entries.size()) return;
+    const Vec2 aboveWindow{panelSize.width / 2, 2 * panelSize.height};
+    cards.push_back(add(loadProductInfo(DBProductInfo::create(entries[cards.size()].id), false),
+                        {.at = aboveWindow, .scale = 1.5F * uiScale(), .anchor = kAnchorCenter}));
+    startRewardAnimation(cards.back());
+}
+
+void RewardCollectPanel::startRewardAnimation(Node* card) {
+    const std::vector<Node*> face{card->getChildByName("imgIconSpr"), card->getChildByName("starNode")};
+    for (Node* piece : face) piece->setScale(0);
+    playSound("summon-showing.mp3");
+
+    const auto showFace = [face] {
+        for (Node* piece : face) piece->runAction(act::scaleTo(kSettleSeconds, 1));
+    };
+    const auto goOn = [this, card] { entries.size() == 1 ? loadOkButton() : parkCard(card); };
+    card->runAction(
+        act::sequence({act::moveTo(0.5F, panelSize.center()), act::jumpBy(0.3F, {}, 20, 1), act::rotateBy(0.3F, 0, 360),
+                       act::call(showFace), act::delay(kSettleSeconds), act::call(goOn)}));
+}
+
+void RewardCollectPanel::parkCard(Node* card) {
+    const auto parkedBefore = static_cast<float>(cards.size() - 1);
+    settle(card, Vec2{0, panelSize.height} + scaled(75 + 110 * parkedBefore, -200), 0.7F * uiScale());
+    card->runAfter(kSettleSeconds, [this] {
+        if (cards.size() < entries.size()) return showNextCard();
+        spreadCards();
+        loadOkButton();
+    });
+}
+
+void RewardCollectPanel::spreadCards() {
+    for (int i = 0; i < std::ssize(cards); ++i) {
+        const bool inTopRow = i < kCardsInTopRow;
+        const auto column = static_cast<float>(inTopRow ? i : i - kCardsInTopRow);
+        settle(cards[i], Vec2{0, panelSize.height} + scaled(170 + 200 * column, inTopRow ? -200 : -400), uiScale());
+    }
+}
+
+void RewardCollectPanel::loadOkButton() {
+    Button* button = addButton(this, createButtonWithTitle(kReplaceButtonPath + "btn-rect-green.png", "OK", 35),
+                               {.at = Vec2{panelSize.width / 2, 60 * uiScale()}, .scale = 1.5F * uiScale()},
+                               [this](Node*) { okBtnCallBack(); });
+    if (isBuyingGoal(settings().getInt(kKeyGoalNo)) && settings().getInt(kKeySummonGoalKey) == 2) {
+        addTutorialHandBeside(button);
+    }
+}
+
+void RewardCollectPanel::okBtnCallBack() {
+    playSound("market-cross.mp3");
+    collectReward();
+    removeFromParent();
+}
+
+void RewardCollectPanel::collectReward() {
+    for (const QueuedReward& entry : std::exchange(entries, {})) {
+        // A second panel, opened over this one by a late purchase, may have granted it already.
+        if (std::ranges::count(readRewardQueue(), entry) == 0) continue;
+        // Granted first and dequeued only then: a rare duplicate is better than a lost creature.
+        const bool isCreature = entry.type == QueuedReward::kCreature;
+        if (isCreature && ProductData::createProductInDatabase(entry.id, false) == nullptr) continue;
+        removeRewardFromGacha(entry.type, entry.id);
+    }
+}
+
+void RewardCollectPanel::removeFromParentAndCleanup(bool cleanup) {
+    if (const int goal = settings().getInt(kKeyGoalNo); isBuyingGoal(goal)) {
+        hud()->add(ShowGoal::create(goal), {.z = GameHud::kMessageZ});
+    }
+    StorePanel::removeFromParentAndCleanup(cleanup);
+    village()->checkAvailability();
+}
 
 }  // namespace game

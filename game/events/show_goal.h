@@ -4,13 +4,23 @@
 
 namespace game {
 
-/// The tutorial's speech box.
+/// The tutorial's speech box. Showing the box of the current goal moves the tutorial on, and the tap that closes it
+/// points the hand at what the message asked for. It belongs on the HUD at `GameHud::kMessageZ`.
 class ShowGoal : public StorePanel {
 public:
-    static ShowGoal* create(int goal);
+    /// Null unless the goal is 1 to 7. The second number has no effect.
+    static ShowGoal* create(int goal, int /*variant*/ = 0);
     static bool isGoalComplete();
 
-    bool init();
+    bool init(int goal);
+
+private:
+    void loadMessage();
+    void loadCharacter();
+    void loadSpineCharacter();
+    void onTouchEnded(const Touch& touch) override;
+
+    int goalNumber = 0;
 };
 
 }  // namespace game

@@ -11,11 +11,6 @@ namespace {
 /// The window makes room for the guide by this many pixels, whatever the UI scale.
 constexpr Vec2 kAside{150, 0};
 
-Action bounce() {
-    const auto hop = [](float height) { return act::jumpBy(0.2F, {}, height, 1); };
-    return act::loop({act::delay(1), hop(40), hop(30), hop(20), act::delay(4)});
-}
-
 }  // namespace
 
 Messege* Messege::create() {
@@ -30,7 +25,7 @@ bool Messege::init() {
     loadTitle("Welcome");
     for (Node* piece : std::initializer_list<Node*>{background.get(), titleLabel.get()}) {
         piece->moveBy(kAside);
-        piece->runAction(bounce());
+        piece->runAction(speechBounce());
     }
     loadMessage();
     loadCharacter();
@@ -52,10 +47,7 @@ void Messege::loadCharacter() {
 }
 
 void Messege::loadSpineCharacter() {
-    Skeleton* guide = createGuide();
-    guide->setScale(-0.65F, 0.65F);
-    const Vec2 feet = scaled(250, -150) + Vec2{-guide->getWidth() / 2, middleOf(background.get()).y};
-    add(Node::create(), {.at = feet, .scale = uiScale()})->add(guide);
+    addGuide(this, scaled(250, -150) + Vec2{0, middleOf(background.get()).y});
 }
 
 void Messege::onTouchEnded(const Touch& /*touch*/) {
