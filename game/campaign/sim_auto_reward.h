@@ -8,8 +8,10 @@ namespace game {
 class SimAutoReward : public StorePanel {
 public:
     static SimAutoReward* create();
+    static SimAutoReward* sharedManager() { return nullptr; }
 
     bool init();
+    void updateReward() {}
 };
 
 }  // namespace game

@@ -1,0 +1,167 @@
+// What a fight looks and sounds like. Only the power effects are waited for; nothing here decides anything.
+#include <array>
+
+#include "engine/base/numbers.h"
+#include "engine/base/random.h"
+#include "game/battle/fight_dragon_auto.h"
+#include "game/battle/fight_rules.h"
+#include "game/battle/fight_sounds.h"
+#include "game/body/db_product_joint.h"
+#include "game/body/one_time_animation.h"
+#include "game/village/objects.h"
+
+namespace game {
+namespace {
+
+constexpr int kDimZ = 15;
+constexpr int kHighlightZ = 20;
+constexpr int kCommentaryZ = 20;
+constexpr int kPowerZ = 30;
+
+constexpr std::array kHitEffects{8331, 8332, 8333, 8337};
+constexpr int kHealEffect = 8322;
+constexpr int kWindUpEffect = 7557;
+constexpr int kReloadEffect = 8204;
+constexpr int kYoungestAge = 1;
+
+constexpr Color kWeakColor{240, 175, 25};
+constexpr float kCommentaryHeight = 50;
+
+int ageOfEffect(int effectId) {
+    return effectId == kWindUpEffect ? kYoungestAge : Objects::kAgeLevel;
+}
+
+/// One of the species' skills at random, or a plain hit's effect when that one cannot be shown.
+int findSkillIdForFighter(const FighterObjects& fighter) {
+    const auto ids = GameApp::componentsSeparatedByString(fighter.creature.fighterInfo.skill_ids, ",");
+    if (ids.empty()) return kHitEffects.front();
+    const int id = parseInt(ids[randomSource().below(static_cast<int>(ids.size()))]).value_or(0);
+    const bool hasBody =
+        DBProductJoint::create(id, "b")->productid != 0 || DBProductJoint::create(id, "a")->productid != 0;
+    return hasBody ? id : kHitEffects.front();
+}
+
+Label* createNumber(const std::string& sign, int amount, Color color) {
+    return StorePanel::createHeadline(sign + std::to_string(shownPoints(amount)), 40 * uiScale(), 2)->color(color);
+}
+
+void slideTo(Label* label, Vec2 position) {
+    label->stopAllActions();
+    label->runAction(act::moveTo(0.5F, position));
+}
+
+}  // namespace
+
+void FightDragon_Auto::loadComentry(const std::string& text) {
+    const Vec2 place{panelSize.width / 2, kCommentaryHeight * uiScale()};
+    if (!commentaryLabel) {
+        commentaryLabel = add(createHeadline("", 28 * uiScale(), 2)->box({panelSize.width, 2 * place.y}),
+                              {.at = place, .z = kCommentaryZ, .name = "commentaryLabel"});
+    }
+    commentaryLabel->setText(text);
+    slideTo(commentaryLabel.get(), place);
+}
+
+void FightDragon_Auto::hideComentry() const {
+    if (commentaryLabel) slideTo(commentaryLabel.get(), {panelSize.width / 2, -kCommentaryHeight * uiScale()});
+}
+
+void FightDragon_Auto::setMinusLabel(int damage, FighterId over, double elementFactor) const {
+    Label* number = createNumber("-", damage, kWhite);
+    if (elementFactor != 1) {
+        const bool strong = elementFactor > 1;
+        number->color(strong ? kRed : kWeakColor);
+        Label* caption = createHeadline(strong ? "Strong" : "Weak", 30, 2)->color(number->getColor());
+        const Size size = number->getContentSize();
+        number->add(caption, {.at = Vec2{size.width / 2, size.height + middleOf(caption).y} + scaled(0, 5)});
+    }
+    arena.floatNumber(number, over);
+}
+
+void FightDragon_Auto::setHealLabel(int healed, FighterId over) const {
+    arena.floatNumber(createNumber("+", healed, kGreen), over);
+}
+
+void FightDragon_Auto::addStrikeEffects() {
+    const int effectId = currentMove.normalHit() ? kHitEffects[randomSource().below(kHitEffects.size())]
+                                                 : findSkillIdForFighter(arena[currentMove.actor]);
+    for (const FighterId target : currentMove.targets) addPowerAnimation(target, effectId);
+    for (const FighterId ally : currentMove.healed) addPowerAnimation(ally, kHealEffect);
+}
+
+void FightDragon_Auto::addPowerAnimation(FighterId on, int effectId) {
+    arena[on].setFightAnimation(FightSequence::Hit);
+    const std::string folder = kReplaceSkeletalAnimationPowerPath + std::to_string(effectId) + "/";
+    FighterAnimation* effect = FighterAnimation::create(effectId, ageOfEffect(effectId), true, folder);
+    effect->addBlendMode();
+    effect->setScaleX(effect->getScaleX() * 1.25F * uiScale() * outward(on.side));
+    powerEffects.emplace_back(effect);
+
+    // A normal hit lands between the two fighters, where the target stood before it stepped back.
+    const float inward = currentMove.normalHit() ? -Arena::kReach * outward(on.side) : 0;
+    add(effect, {.at = arena[on].container->getPosition() + scaled(inward, -30), .z = kPowerZ})->startNewAnimation(0);
+    // The stand-in for a skill's effect has no sound of its own.
+    if (!currentMove.normalHit()) playPowerSound(effectId == kHitEffects.front() ? kBlowSound : effectId);
+}
+
+void FightDragon_Auto::loadSkillAttack() {
+    loadBackgroundColor();
+    dimLayer->setZ(kDimZ);
+    for (const Side side : {Side::Opponent, Side::Own}) {
+        if (side == currentMove.actor.side) arena[currentMove.actor].setZ(kHighlightZ);
+        for (const FighterId id : side == currentMove.actor.side ? currentMove.healed : currentMove.targets) {
+            arena[id].setZ(kHighlightZ);
+        }
+    }
+    for (const FighterId id : arena.everyone()) {
+        if (id != currentMove.actor) arena[id].body->pauseAllPartsActions(true);
+    }
+
+    const FighterObjects& actor = arena[currentMove.actor];
+    addGrabSkillAnimation(actor);
+    Node& container = *actor.container;
+    container.runAction(act::sequence(
+        {act::scaleBy(1, 1.25F), act::delay(0.1F), act::scaleTo(0.05F, container.getScaleX(), container.getScaleY())}));
+}
+
+void FightDragon_Auto::addGrabSkillAnimation(const FighterObjects& actor) {
+    audio().playEffect(kReplaceSoundFightPowerPath + "grab-skill.mp3");
+    add(OneTimeAnimation::create(kWindUpEffect, kYoungestAge, true, kReplaceSkeletalAnimationOtherPath),
+        {.at = actor.container->getPosition() - scaled(0, 100), .scale = uiScale(), .z = kPowerZ})
+        ->startNewAnimation(0);
+}
+
+void FightDragon_Auto::finishSkillAttack() {
+    removeChild(dimLayer.get());
+    for (const FighterId id : arena.everyone()) {
+        arena[id].setZ(Arena::kFighterZ + id.index);
+        if (arena[id].body->partsPaused) arena[id].body->pauseAllPartsActions(false);
+    }
+}
+
+void FightDragon_Auto::loadEliminatedAnimation(FighterId fallen) {
+    playFightSound("troop-eleminaion.mp3");
+    arena.loadEliminatedAnimation(fallen);
+    loadComentry(arena[fallen].creature.productInfo.name + " is eleminated.");
+}
+
+void FightDragon_Auto::deathForHit(FighterId fallen) {
+    loadEliminatedAnimation(fallen);
+    arena[fallen].hide();
+    arena.loadDeadAnimation(fallen, currentMove.actor, kYoungestAge);
+}
+
+void FightDragon_Auto::deathForSkill(FighterId fallen) {
+    runAfter(0.8F, [this, fallen] { arena[fallen].hide(); });
+    runAfter(0.3F, [this, fallen] {
+        arena.loadDeadAnimation(fallen, currentMove.actor, kYoungestAge);
+        loadEliminatedAnimation(fallen);
+    });
+}
+
+void FightDragon_Auto::loadReloadAnimation(FighterId fighter, FighterId facing) const {
+    arena[facing].setFightAnimation(FightSequence::Idle);
+    arena.addEffect(kReloadEffect, Objects::kAgeLevel, fighter, 160);
+}
+
+}  // namespace game
