@@ -1,0 +1,246 @@
+#include <gmock/gmock.h>
+
+#include "engine/io/settings.h"
+#include "game/battle/fight_loading_panel.h"
+#include "game/battle/fight_win_loose.h"
+#include "game/village/game_hud.h"
+#include "tests/battle/referee.h"
+#include "tests/support/edited_assets.h"
+#include "tests/support/scenarios.h"
+
+namespace game {
+namespace {
+
+using namespace test_support;  // NOLINT(google-build-using-namespace)
+using testing::Contains;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+// Species, by their class and element.
+constexpr int kElectricWarrior = 3104;
+constexpr int kFireRanger = 3304;
+constexpr int kWaterMage = 3201;
+constexpr int kMagicPriest = 3510;
+constexpr int kFireWarrior = 2870;
+constexpr int kNatureWeakling = 3401;
+constexpr int kWaterWeakling = 2808;
+
+constexpr FighterId kFirstOwn{Side::Own, 0};
+constexpr FighterId kFirstOpponent{Side::Opponent, 0};
+constexpr float kLongFrame = 0.05F;
+
+bool wonIn(Player& player) {
+    if (!player.waitUntil([&] { return player.find<FightWinLoose>() != nullptr; }, 120, kLongFrame)) {
+        throw std::runtime_error("the fight never ended");
+    }
+    return player.find<FightWinLoose>()->win;
+}
+
+void waitForHit(Player& player, const FightDragon_Auto& fight) {
+    ASSERT_TRUE(player.waitUntil([&] { return !fight.hitResolved; }));
+    ASSERT_TRUE(player.waitUntil([&] { return fight.hitResolved; }));
+}
+
+/// The ids of the effects that are on the stage.
+std::vector<int> effectsOn(const FightDragon_Auto& fight) {
+    std::vector<int> ids;
+    for (Node* child : fight.getChildren()) {
+        if (const auto* effect = dynamic_cast<ProductBody*>(child)) ids.push_back(effect->creatureId);
+    }
+    return ids;
+}
+
+Launch reporting() {
+    return {.telemetryUrl = "http://server", .prepare = [](Player&) { settings().setString("deviceUuid", "id"); }};
+}
+
+auto hasStatus(int battleId, const std::string& flags) {
+    return Contains(testing::AllOf(HasSubstr("Battle_Id=" + std::to_string(battleId) + "&"), HasSubstr(flags)));
+}
+
+TEST(Fight, WholeFightsAgreeWithTheRefereeHitByHit) {
+    for (const auto& [seed, mode] : {std::pair{1U, FightMode::Campaign}, {2U, FightMode::Tower}}) {
+        Veteran player(12, {.seed = seed});
+        Lineup lineup = fullLineup();
+        lineup.mode = mode;
+        const FightDragon_Auto& fight = openFight(lineup);
+        EXPECT_GT(Referee(fight).follow(player), 24);
+
+        EXPECT_NE(anyAlive(fight.arena.team(Side::Own)), anyAlive(fight.arena.team(Side::Opponent)));
+        EXPECT_EQ(player.audio().music, "");
+        EXPECT_EQ(wonIn(player), anyAlive(fight.arena.team(Side::Own)));
+        player.wait(2, kLongFrame);
+        EXPECT_THAT(effectsOn(fight), IsEmpty());
+        for (const FighterId id : fight.arena.everyone()) {
+            const FighterObjects& fighter = fight.arena[id];
+            EXPECT_EQ(fighter.container->isVisible(), fighter.hp > 0);
+            EXPECT_EQ(fighter.container->getPosition(), fighter.home);
+        }
+    }
+}
+
+TEST(Fight, TheLoadingScreenTypesForThreeSecondsAndOpensTheFight) {
+    Veteran player(3, reporting());
+    prepareFight({.own = {{kElectricWarrior}, {kFireRanger}}, .opponents = {{kNatureWeakling}}, .battle = 3});
+    hud()->add(FightLoadingPanel::create(), {.z = GameHud::kPanelZ});
+    player.wait(0.35F);
+    EXPECT_EQ(player.textOf("lblLoading"), "Lo");
+    player.tapAt(frameSize().center());
+    player.wait(2.5F);
+    EXPECT_EQ(player.textOf("lblLoading"), "Loading . . .");
+    EXPECT_EQ(player.find<FightDragon_Auto>(), nullptr);
+    player.picture("fight-loading");
+
+    player.wait(0.2F);
+    auto* fight = player.find<FightDragon_Auto>();
+    ASSERT_NE(fight, nullptr);
+    EXPECT_EQ(player.find<FightLoadingPanel>(), nullptr);
+    EXPECT_THAT(player.audio().music, EndsWith("/fight-background.mp3"));
+    EXPECT_THAT(player.http().urls, Contains(HasSubstr("BattleStart_3")));
+    EXPECT_THAT(player.http().urls, hasStatus(3, "Attempt=1&Loose=0&Win=0"));
+
+    EXPECT_TRUE(wonIn(player));
+    EXPECT_EQ(fight->resourcesRewardAmount(true), DBBattleInfo::create(3).win_reward);
+    EXPECT_THAT(player.http().urls, Contains(HasSubstr("BattleWin_3")));
+    EXPECT_THAT(player.http().urls, hasStatus(3, "Attempt=0&Loose=0&Win=1"));
+    fight->doneCallBack();
+    EXPECT_THAT(player.audio().music, EndsWith("/background.mp3"));
+}
+
+TEST(Fight, AHitShowsWhatItTookAndHowTheElementsFared) {
+    Veteran player;
+    const FightDragon_Auto& fight = openFight({.own = {{kFireRanger}}, .opponents = {{kNatureWeakling}}});
+    FighterObjects& target = fight.arena[kFirstOpponent];
+    target.hp = 3;
+    waitForHit(player, fight);
+    player.wait(0.2F);
+    EXPECT_TRUE(player.sees("Cinderhoof went for a hit attack.")) << player.screen();
+    EXPECT_TRUE(player.sees("0/" + std::to_string(target.maxHp * 10)));
+    ASSERT_TRUE(player.sees("-30") && player.sees("Strong")) << player.screen();
+    EXPECT_EQ(player.find("-30")->getColor(), kRed);
+    EXPECT_GT(player.find("-30")->getPosition().x, target.home.x);
+    player.waitFor("Turnipip is eleminated.");
+    player.wait(0.3F);
+    player.picture("fight-death");
+    EXPECT_TRUE(wonIn(player));
+}
+
+TEST(Fight, ASkillHoldsTheStageWhileItWindsUp) {
+    Veteran player(12);
+    const FightDragon_Auto& fight = openFight(fullLineup());
+    player.step();
+    player.picture("fight-six-against-six");
+    ASSERT_TRUE(player.waitUntil([&] { return fight.currentMove.skillType == SkillType::Volley; }, 90));
+    const Move volley = fight.currentMove;
+    const FighterObjects& archer = fight.arena[volley.actor];
+    const float scale = archer.container->getScaleX();
+    const FighterObjects& bystander = fight.arena[{volley.actor.side, 4}];
+    player.wait(0.6F);
+    player.picture("fight-wind-up");
+    EXPECT_TRUE(player.sees(archer.creature.productInfo.name + " used Ranger skill to attack "));
+    EXPECT_TRUE(bystander.body->partsPaused && !archer.body->partsPaused);
+    EXPECT_GT(fight.arena[volley.targets.front()].container->getZ(), bystander.container->getZ());
+    player.wait(0.95F);
+    player.picture("fight-skill");
+
+    waitForHit(player, fight);
+    player.wait(0.3F);
+    player.picture("fight-skill-landed");
+    EXPECT_FALSE(bystander.body->partsPaused);
+    EXPECT_EQ(bystander.container->getZ(), 7);
+    EXPECT_EQ(archer.container->getScaleX(), scale);
+}
+
+TEST(Fight, ABossHasTwiceTheHitPointsAndItsOwnMusic) {
+    Veteran player(5);
+    const FightDragon_Auto& fight =
+        openFight({.own = {{kFireWarrior, 5}, {kWaterWeakling, 9}, {kMagicPriest, 5}}, .opponents = {{kFireWarrior, 10}},
+                   .battle = 5});
+    const FighterObjects& boss = fight.arena[kFirstOpponent];
+    EXPECT_EQ(boss.hp, 2 * (boss.creature.myFighter.defence + boss.creature.myFighter.health));
+    EXPECT_FLOAT_EQ(boss.container->getScaleX(), -1.5F * fight.arena[kFirstOwn].container->getScaleX());
+    EXPECT_THAT(player.audio().music, EndsWith("/fight-background-boss.mp3"));
+    for (int hit = 0; hit < 2; ++hit) waitForHit(player, fight);
+    player.wait(0.3F);
+    player.picture("fight-boss");
+}
+
+TEST(Fight, TheHeroicBossKeepsItsWounds) {
+    Veteran player(12, reporting());
+    settings().setInt(kKeyHeroicTrackOpponentId, kElectricWarrior);
+    settings().setInt(kKeyHeroicTrackOpponentLevel, 30);
+    settings().setInt(kKeyHeroicTrackOpponentHealth, 20000);
+    settings().setInt(kKeyCurrentDayOfHeroicTrack, 3);
+    const FightDragon_Auto& fight =
+        openFight({.own = {{kFireRanger}, {kWaterMage}}, .mode = FightMode::HeroicTrack});
+    const FighterObjects& boss = fight.arena[kFirstOpponent];
+    const ProductData species = ProductData::createFromCatalogue(kElectricWarrior);
+    EXPECT_EQ(boss.maxHp, 10 * FighterAttributes::create(&species, 30).hp);
+    EXPECT_EQ(fight.mapData->mapInfo.kind, 2095);
+    player.wait(0.4F);
+    EXPECT_EQ(player.textOf(Target("levelLabel").within(boss.bars->lifeBar.get())), "30");
+    EXPECT_EQ(boss.bars->lifeFill->getPercent(), static_cast<float>(20000 * 100 / boss.maxHp));
+    player.picture("fight-heroic");
+
+    Referee(fight).follow(player);
+    EXPECT_FALSE(wonIn(player));
+    EXPECT_LT(boss.hp, 20000);
+    EXPECT_EQ(settings().getInt(kKeyHeroicTrackOpponentHealth), boss.hp);
+    EXPECT_THAT(player.http().urls, hasStatus(209503, "Attempt=0&Loose=1&Win=0"));
+}
+
+TEST(Fight, EmptySidesAndUnknownModesStillEnd) {
+    const auto unknown = static_cast<FightMode>(77);
+    const std::pair<Lineup, bool> cases[] = {{{.own = {{kFireRanger}}, .mode = unknown}, true},
+                                             {{.opponents = {{kFireRanger}}, .mode = unknown}, false},
+                                             {{.mode = unknown}, false}};
+    for (const auto& [lineup, win] : cases) {
+        Veteran player;
+        const FightDragon_Auto& fight = openFight(lineup);
+        EXPECT_EQ(wonIn(player), win);
+        EXPECT_EQ(fight.resourcesRewardAmount(win), "1,100");
+    }
+}
+
+TEST(Fight, HealersWhoCannotKillEachOtherLoseAfterAHundredLaps) {
+    const EditedAssets assets("UPDATE fighter_info SET attack = 1");
+    Veteran player(2, {.assetsFolder = assets.path()});
+    const FightDragon_Auto& fight = openFight({.own = {{kMagicPriest}}, .opponents = {{kMagicPriest}}});
+    EXPECT_EQ(Referee(fight).follow(player, 0.25F), 200);
+    EXPECT_FALSE(wonIn(player));
+}
+
+TEST(Fight, AnEffectThatOutlivesItsActionResolvesNothing) {
+    Veteran player;
+    FightDragon_Auto& fight = openFight({.own = {{kElectricWarrior}}, .opponents = {{kFireWarrior}}});
+    const auto endStrayEffect = [&fight] {
+        const std::string folder = kReplaceSkeletalAnimationPowerPath + "8331/";
+        FighterAnimation* effect = fight.add(FighterAnimation::create(8331, 4, true, folder));
+        effect->callNextSequence();
+        return effect->getParent() == nullptr;
+    };
+    // One ends in every frame of the fight: in each approach, each strike and after the end.
+    bool allRemoved = true;
+    fight.scheduleEveryFrame("strays", [&](float) { allRemoved = endStrayEffect() && allRemoved; });
+    player.wait(0.8F);
+    EXPECT_FALSE(fight.hitResolved);
+    Referee(fight).follow(player);
+    EXPECT_TRUE(wonIn(player));
+    player.wait(3, kLongFrame);
+    EXPECT_EQ(player.findAll<FightWinLoose>().size(), 1U);
+    EXPECT_TRUE(allRemoved);
+}
+
+TEST(Fight, SkillsResolveWhateverTheCatalogueSays) {
+    const EditedAssets assets("UPDATE fighter_info SET skill_ids = CASE productid % 3 WHEN 0 THEN '' WHEN 1 THEN '0'"
+                              " ELSE '99999' END, health = 2000;"
+                              "UPDATE product_info SET rarity = 9 WHERE productid = 3510");
+    Veteran player(2, {.assetsFolder = assets.path()});
+    const FightDragon_Auto& fight =
+        openFight({.own = {{kWaterMage}, {kFireRanger}}, .opponents = {{kElectricWarrior}, {kMagicPriest}}});
+    EXPECT_GT(Referee(fight).follow(player), 12);
+}
+
+}  // namespace
+}  // namespace game
