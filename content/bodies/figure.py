@@ -13,13 +13,17 @@ class Body:
     """`joints` is one Joint or a list of them, back to front, hung from the body's origin.
 
     `zoom` resizes the whole figure, moves included, so that art can be drawn at any convenient size.
+    `size_percent` is the row's c1. The game multiplies places by it, which is undone here, so all that it changes is
+    how large a fight draws the body.
     """
 
-    def __init__(self, joints, sequences, zoom=1):
+    def __init__(self, joints, sequences, zoom=1, size_percent=text.LIFE_SIZE):
         self.roots = joints if isinstance(joints, list) else [joints]
         self.joints = [joint for root in self.roots for joint in root.walk()]
         self.sequences = sequences
         self.zoom = zoom
+        self.size_percent = size_percent
+        self.units_in_text = int(text.LIFE_SIZE) / int(size_percent)
 
     @cached_property
     def sheet(self):
@@ -35,7 +39,8 @@ class Body:
         row = text.Row(product_id, age, text.write_parts(self._parts()),
                        text.write_animations(map(self._keyframes, self.sequences)),
                        frames=','.join(str(sequence.frames) for sequence in self.sequences),
-                       distance=','.join(str(round(sequence.distance * self.zoom)) for sequence in self.sequences))
+                       distance=','.join(str(round(sequence.distance * self.zoom * self.units_in_text))
+                                         for sequence in self.sequences), c1=self.size_percent)
         text.check_row(row, needed_sequences)
         return row
 
@@ -51,7 +56,7 @@ class Body:
                 raise text.BodyError(f'{title}: sequence {number} moves "{strays[0]}", which is no joint')
 
     def _place(self, x, y):
-        return round(x * self.zoom, 1), round(-y * self.zoom, 1)
+        return tuple(round(length * self.zoom, 1) * self.units_in_text for length in (x, -y))
 
     def _parts(self):
         parents = {id(child): index for index, joint in enumerate(self.joints) for child in joint.behind + joint.front}

@@ -7,6 +7,7 @@ from pipeline import add_picture
 
 AGE = 'b'
 SEQUENCE_COUNT = 6
+SIZE_PERCENT = '200'  # a fight draws such a body at 85 %, which keeps heads clear of the bars of the row behind
 STILL_DENSITY = 1.5  # icons and portraits are always shown smaller than they are, and many at once
 
 
@@ -20,7 +21,7 @@ def portrait_path(species_id):
 
 def body_of(species):
     joint_names = {joint.name for joint in species.skeleton.walk()}
-    return Body(species.skeleton, sequences_for(species, joint_names), species.zoom)
+    return Body(species.skeleton, sequences_for(species, joint_names), species.zoom, SIZE_PERCENT)
 
 
 def declare(species):

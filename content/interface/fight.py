@@ -29,6 +29,6 @@ def display_frame(w, h):
 add_piece(FOLDER + 'fighter-life-bar.png', LIFE_W, LIFE_H, bar_track)
 add_piece(FOLDER + 'fighter-life-bar-over.png', LIFE_W, LIFE_H, bar_fill, '#4FC23A', 3)
 add_piece(FOLDER + 'fighter-skill-bar.png', SKILL_W, SKILL_H, bar_track)
-add_piece(FOLDER + 'fighter-skill-bar-over.png', SKILL_W, SKILL_H, bar_fill, '#FFE23D', 1.4)
+add_piece(FOLDER + 'fighter-skill-bar-over.png', SKILL_W, SKILL_H, bar_fill, '#6FF0FF', 1.4)
 add_piece(FOLDER + 'fighter-skill-bar-glow.png', SKILL_W + 2 * GLOW_MARGIN, SKILL_H + 2 * GLOW_MARGIN, skill_glow)
 add_piece('Replace/UKOMap/map-auto-battle-display-frame.png', DISPLAY_W, DISPLAY_H, display_frame)
