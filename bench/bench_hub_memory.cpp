@@ -43,7 +43,8 @@ Footprint play(test_support::Player& player, engine::Renderer& renderer, int sec
 
 void anHourOnTheHub(benchmark::State& state) {
     test_support::Veteran player(12);
-    for (const test_support::Recruit& recruit : test_support::fullLineup().own) test_support::giveCreature(recruit.species);
+    for (const test_support::Recruit& recruit : test_support::fullLineup().own)
+        test_support::giveCreature(recruit.species);
     game::openPanel(game::PanelId::CampaignHub);
     if (player.find<game::UKOMapFight>() == nullptr) return state.SkipWithError("the hub shows no fight");
 

@@ -5,6 +5,7 @@
 #include "engine/base/numbers.h"
 #include "game/battle/fight_rules.h"
 #include "game/body/db_product_joint.h"
+#include "game/devtools/sim_fight.h"
 #include "game/ui/layout.h"
 #include "game/village/objects.h"
 
@@ -101,6 +102,11 @@ void FighterObjects::loadProgressBar() {
 
 void FighterObjects::updateProgressBar() const {
     if (bars) bars->showLife(hp, maxHp);
+}
+
+void FighterObjects::findSimSlot(bool amongOwned) {
+    const SimFight* simulator = SimFight::sharedManager();
+    if (simulator != nullptr) simSlot = simulator->findSlot(amongOwned, creature.myFighter.my_fighterid);
 }
 
 }  // namespace game

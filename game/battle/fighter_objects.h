@@ -51,6 +51,9 @@ public:
     /// Call once the container is in its place on the stage. A fighter can do without bars.
     void loadProgressBar();
     void updateProgressBar() const;
+    /// These look for the fighter's slot in the open fight simulator. Nothing uses them at present.
+    void setOwnedSingleSlot() { findSimSlot(true); }
+    void setOpponentSingleSlot() { findSimSlot(false); }
 
     /// A copy, so that nothing done to the collection can pull it from under a fight.
     const ProductData creature;
@@ -70,10 +73,12 @@ public:
     Vec2 home;
     FightSequence currentSequence = FightSequence::Approach;
     std::optional<FighterBars> bars;
+    Weak<Node> simSlot;
 
 private:
     void loadSKillInfo();
     void loadFighter();
+    void findSimSlot(bool amongOwned);
 };
 
 }  // namespace game

@@ -11,6 +11,8 @@ public:
     static SimFight* sharedManager();
 
     bool init();
+    /// The slot of that side which shows that fighter row, or null.
+    [[nodiscard]] Node* findSlot(bool /*ownSide*/, int /*myFighterId*/) const { return nullptr; }
 };
 
 }  // namespace game

@@ -154,9 +154,9 @@ TEST(Fight, ASkillHoldsTheStageWhileItWindsUp) {
 
 TEST(Fight, ABossHasTwiceTheHitPointsAndItsOwnMusic) {
     Veteran player(5);
-    const FightDragon_Auto& fight =
-        openFight({.own = {{kFireWarrior, 5}, {kWaterWeakling, 9}, {kMagicPriest, 5}}, .opponents = {{kFireWarrior, 10}},
-                   .battle = 5});
+    const FightDragon_Auto& fight = openFight({.own = {{kFireWarrior, 5}, {kWaterWeakling, 9}, {kMagicPriest, 5}},
+                                               .opponents = {{kFireWarrior, 10}},
+                                               .battle = 5});
     const FighterObjects& boss = fight.arena[kFirstOpponent];
     EXPECT_EQ(boss.hp, 2 * (boss.creature.myFighter.defence + boss.creature.myFighter.health));
     EXPECT_FLOAT_EQ(boss.container->getScaleX(), -1.5F * fight.arena[kFirstOwn].container->getScaleX());
@@ -172,8 +172,7 @@ TEST(Fight, TheHeroicBossKeepsItsWounds) {
     settings().setInt(kKeyHeroicTrackOpponentLevel, 30);
     settings().setInt(kKeyHeroicTrackOpponentHealth, 20000);
     settings().setInt(kKeyCurrentDayOfHeroicTrack, 3);
-    const FightDragon_Auto& fight =
-        openFight({.own = {{kFireRanger}, {kWaterMage}}, .mode = FightMode::HeroicTrack});
+    const FightDragon_Auto& fight = openFight({.own = {{kFireRanger}, {kWaterMage}}, .mode = FightMode::HeroicTrack});
     const FighterObjects& boss = fight.arena[kFirstOpponent];
     const ProductData species = ProductData::createFromCatalogue(kElectricWarrior);
     EXPECT_EQ(boss.maxHp, 10 * FighterAttributes::create(&species, 30).hp);
@@ -233,9 +232,10 @@ TEST(Fight, AnEffectThatOutlivesItsActionResolvesNothing) {
 }
 
 TEST(Fight, SkillsResolveWhateverTheCatalogueSays) {
-    const EditedAssets assets("UPDATE fighter_info SET skill_ids = CASE productid % 3 WHEN 0 THEN '' WHEN 1 THEN '0'"
-                              " ELSE '99999' END, health = 2000;"
-                              "UPDATE product_info SET rarity = 9 WHERE productid = 3510");
+    const EditedAssets assets(
+        "UPDATE fighter_info SET skill_ids = CASE productid % 3 WHEN 0 THEN '' WHEN 1 THEN '0'"
+        " ELSE '99999' END, health = 2000;"
+        "UPDATE product_info SET rarity = 9 WHERE productid = 3510");
     Veteran player(2, {.assetsFolder = assets.path()});
     const FightDragon_Auto& fight =
         openFight({.own = {{kWaterMage}, {kFireRanger}}, .opponents = {{kElectricWarrior}, {kMagicPriest}}});

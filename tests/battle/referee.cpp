@@ -25,7 +25,8 @@ int Referee::follow(Player& player, float frameSeconds) {
     constexpr float kLongestAction = 8;
     int actions = 0;
     while (!testing::Test::HasFailure()) {
-        EXPECT_TRUE(player.waitUntil([this] { return fight.hitResolved || fight.fightOver; }, kLongestAction, frameSeconds));
+        EXPECT_TRUE(
+            player.waitUntil([this] { return fight.hitResolved || fight.fightOver; }, kLongestAction, frameSeconds));
         if (fight.fightOver) break;
         SCOPED_TRACE("action " + std::to_string(++actions));
         check(fight.currentMove);

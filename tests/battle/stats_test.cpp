@@ -12,9 +12,9 @@ namespace game {
 namespace {
 
 using namespace test_support;  // NOLINT(google-build-using-namespace)
+using testing::_;
 using testing::ElementsAre;
 using testing::FieldsAre;
-using testing::_;
 
 constexpr int kElectric = 1;
 constexpr int kWater = 2;
@@ -34,9 +34,19 @@ TEST(Damage, IsExactToTheRounding) {
         int battle;
         int damage;
     } cases[] = {
-        {35, 1, 1, 70},    {35, 1, 5, 70},     {35, 1, 6, 105},         {35, 1, 0, 105},   {35, 1, 1094, 105},
-        {35, 1.5, 7, 158}, {35, 0.75, 7, 79},  {35, 1.25, 7, 131},      {35, 0.75, 3, 53}, {3, 0.5, 2, 10},
-        {5, 1.1, 2, 11},   {-40, 1, 2, 10},    {INT_MAX, 1.5, 9, INT_MAX},
+        {35, 1, 1, 70},
+        {35, 1, 5, 70},
+        {35, 1, 6, 105},
+        {35, 1, 0, 105},
+        {35, 1, 1094, 105},
+        {35, 1.5, 7, 158},
+        {35, 0.75, 7, 79},
+        {35, 1.25, 7, 131},
+        {35, 0.75, 3, 53},
+        {3, 0.5, 2, 10},
+        {5, 1.1, 2, 11},
+        {-40, 1, 2, 10},
+        {INT_MAX, 1.5, 9, INT_MAX},
     };
     for (const auto& [attack, factor, battle, damage] : cases) {
         EXPECT_EQ(hitDamage(attack, factor, battle), damage) << attack << " x " << factor << " in battle " << battle;
@@ -44,12 +54,14 @@ TEST(Damage, IsExactToTheRounding) {
 }
 
 TEST(Damage, GoesByTheAttackersElementAndTheMode) {
-    const EditedAssets assets("DELETE FROM element_factor WHERE NOT (elementid1 = 1 AND elementid2 = 2);"
-                              "UPDATE element_factor SET factor = 1.25");
+    const EditedAssets assets(
+        "DELETE FROM element_factor WHERE NOT (elementid1 = 1 AND elementid2 = 2);"
+        "UPDATE element_factor SET factor = 1.25");
     const Player player({.assetsFolder = assets.path()});
     const ProductData own = warrior(kElectric, {.attack = 19});
     const ProductData opponent = warrior(kWater, {.attack = 1});
-    FightAttributes pair = FightAttributes::create(FighterAttributes::create(&own), FighterAttributes::create(&opponent));
+    FightAttributes pair =
+        FightAttributes::create(FighterAttributes::create(&own), FighterAttributes::create(&opponent));
     pair.ownStats.attack = pair.opponentStats.attack = 100;
 
     EXPECT_EQ(pair.hpMinusForFight(Side::Own), 71);
@@ -76,8 +88,8 @@ TEST(FighterStats, GrowTierByTier) {
     const struct {
         int level, power, attack, defence, hp, speed;
     } cases[] = {
-        {1, 5, 20, 40, 100, 9},       {10, 14, 29, 67, 190, 27},      {11, 15, 30, 70, 200, 29},
-        {12, 16, 1032, 80, 710, 31},  {61, 65, 5230, 255, 3200, 129}, {62, 65, 6230, 262, 3700, 129},
+        {1, 5, 20, 40, 100, 9},          {10, 14, 29, 67, 190, 27},      {11, 15, 30, 70, 200, 29},
+        {12, 16, 1032, 80, 710, 31},     {61, 65, 5230, 255, 3200, 129}, {62, 65, 6230, 262, 3700, 129},
         {900, 65, 6230, 262, 3700, 129},
     };
     for (const auto& [level, power, attack, defence, hp, speed] : cases) {
@@ -89,7 +101,8 @@ TEST(FighterStats, GrowTierByTier) {
 TEST(Elements, StayInsideTheirTables) {
     EXPECT_EQ(Elements::nameOfElement(6), "Air");
     EXPECT_EQ(Elements::nameOfRarity(1), "Mage");
-    for (const int outside : {-3, 0, 7}) EXPECT_EQ(Elements::nameOfElement(outside) + Elements::nameOfRarity(outside), "");
+    for (const int outside : {-3, 0, 7})
+        EXPECT_EQ(Elements::nameOfElement(outside) + Elements::nameOfRarity(outside), "");
 
     std::vector<int> byWeight;
     for (int level = 1; level <= 13; ++level) byWeight.push_back(Elements::elementIdForLevel(level));

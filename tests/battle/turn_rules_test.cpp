@@ -67,9 +67,12 @@ TEST(Targets, RangersAndAssassinsHitARow) {
         Numbers foes;
         Numbers targets;
     } cases[] = {
-        {SkillType::Volley, {1, 1, 1, 0, 1, 1}, {2, 4, 5}}, {SkillType::Volley, {1, 1, 0, 0}, {0, 1}},
-        {SkillType::Sweep, {0, 1, 1, 1}, {1}},              {SkillType::Sweep, {0, 0, 0, 1, 1, 1}, {3, 4}},
-        {SkillType::Sweep, {0, 0, 0}, {}},                  {SkillType::Smash, {}, {}},
+        {SkillType::Volley, {1, 1, 1, 0, 1, 1}, {2, 4, 5}},
+        {SkillType::Volley, {1, 1, 0, 0}, {0, 1}},
+        {SkillType::Sweep, {0, 1, 1, 1}, {1}},
+        {SkillType::Sweep, {0, 0, 0, 1, 1, 1}, {3, 4}},
+        {SkillType::Sweep, {0, 0, 0}, {}},
+        {SkillType::Smash, {}, {}},
     };
     for (const auto& [skill, foes, targets] : cases) EXPECT_EQ(indexesOf(moveOf(skill, {1}, foes).targets), targets);
 }

@@ -22,7 +22,8 @@ const Arena& openDisplay() {
 }
 
 TEST(HubDisplay, PitsThreeOfTheCollectionAgainstTheCurrentBattle) {
-    const EditedAssets assets("UPDATE battle_info SET opponents = '3401,2;3301;x,1;3301,1,1;2808,4' WHERE battle_id = 3");
+    const EditedAssets assets(
+        "UPDATE battle_info SET opponents = '3401,2;3301;x,1;3301,1,1;2808,4' WHERE battle_id = 3");
     Veteran player(3, {.assetsFolder = assets.path()});
     ProductData::createOpponentFighterInDatabase(3104, 50, 9);
     for (const int species : {3104, 3201, 3304, 3407, 3510}) giveCreature(species);
