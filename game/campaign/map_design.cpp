@@ -1,16 +1,102 @@
 #include "game/campaign/map_design.h"
 
+#include <algorithm>
+
+#include "engine/io/settings.h"
+#include "game/battle/new_choose_team.h"
+#include "game/campaign/campaign_progress.h"
+#include "game/campaign/opponents.h"
+#include "game/campaign/tower_oblivion.h"
+#include "game/data/map_data.h"
+#include "game/village/game_hud.h"
+
 namespace game {
+namespace {
+
+/// The tower's banner is marked as new at the battle that unlocks it, and for this many more.
+constexpr int kBattlesWhileNew = 5;
+
+/// The index of the battle that the last win unlocked, or 0. It is told only once.
+int takeUnlockedIndex() {
+    if (!settings().getBool(kKeyNewBattleUnlocked)) return 0;
+    const int index = settings().getInt(kKeyNewUnlockingBattleIndex);
+    settings().setInt(kKeyNewUnlockingBattleIndex, 0);
+    settings().setBool(kKeyNewBattleUnlocked, false);
+    return index;
+}
+
+}  // namespace
 
 MapDesign* MapDesign::create() {
     return build<MapDesign>();
 }
 
 bool MapDesign::init() {
-    initWithTouch();
-    loadBackgroundColor();
+    if (!initWithTouch()) return false;
+    loadBackgroundColor(kOpaque);
+    loadTitle("Battle Map");
+    titleLabel->moveBy(scaled(0, -15));
+    loadTopBar();
     loadCrossButton();
+    loadBattleData();
+    if (!mapData) return true;
+
+    const int unlocked = takeUnlockedIndex();
+    const bool unlocking = unlocked > 0 && unlocked == findHighestLevelIndex();
+    loadAllBattles(unlocking);
+    scrollToHighestUnlockPosition();
+    if (unlocking) unlockNewBattle(unlocked);
+    addOblivionBanner();
     return true;
+}
+
+void MapDesign::loadBattleData() {
+    mapData = MapData::getCurrentMapData();
+    loadFighterData();
+}
+
+void MapDesign::loadFighterData() const {
+    writeOpponents(mapData ? mapData->battleInfo : nullptr);
+}
+
+int MapDesign::findHighestLevelIndex() const {
+    return std::max(mapData->getRunningBattleIndex(), 0);
+}
+
+void MapDesign::scrollToHighestUnlockPosition() {
+    const int index = mapData->finished ? static_cast<int>(mapData->battles.size()) - 1 : findHighestLevelIndex();
+    if (index == 0) return;
+    const float centred = panelSize.width / 2 - positionOf(index).x;
+    const float offset = std::min(std::max(centred, scrollView->getMinOffset().x), scrollView->getMaxOffset().x);
+    scrollView->setContentOffset({offset, 0});
+}
+
+void MapDesign::addOblivionBanner() {
+    const int sinceUnlock = mapData->battleId - TowerOblivion::towerOblivionUnlockBattleLevel();
+    if (sinceUnlock < 0) return;
+    Button* banner = addButton(this, createButton(kReplaceFightMapDesignPath + "tower-of-oblivion-banner.png"),
+                               {.at = panelSize.center() + scaled(-350, 150), .scale = uiScale(), .z = 10},
+                               [this](Node*) { loadOblivion(); });
+    if (sinceUnlock > kBattlesWhileNew) return;
+    addSprite(banner, kReplaceFightMapDesignPath + "tower-of-oblivion-banner-unlocked.png",
+              {.at = Vec2{0, banner->getContentSize().height}, .z = 100, .anchor = Vec2{0, 1}});
+}
+
+void MapDesign::battleCallBack(Node* sender) {
+    const int index = sender->getTag();
+    if (index < 0 || index >= std::ssize(mapData->myBattles) || !mapData->myBattles[index].isCurrent()) return;
+    removeFromParent();
+    loadFighterData();
+    gameApp->fightMapId = mapData->mapId;
+    gameApp->fightBattleId = mapData->battles[index].battle_id;
+    gameApp->fightMode = FightMode::Campaign;
+    hud()->add(NewChooseTeam::create(FightMode::Campaign, true), {.z = GameHud::kPanelZ});
+}
+
+void MapDesign::loadOblivion() {
+    playSound("click.mp3");
+    TowerOblivion::sharedManager()->loadTowerOblivionPanel();
+    removeFromParent();
 }
 
 }  // namespace game

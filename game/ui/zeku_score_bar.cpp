@@ -31,54 +31,54 @@ ZEKUScoreBar* ZEKUScoreBar::create() {
 }
 
 bool ZEKUScoreBar::init() {
-    windowSize = frameSize();
     loadScoreBar();
     return true;
 }
 
 void ZEKUScoreBar::loadScoreBar() {
-    loadLevelBadge();
-    loadExperienceBar();
+    loadLevelBadge({10, -6});
+    loadExperienceBar({25, -20});
     loadResourceBar(ResourceId::Coins, 1, 0, coinBuyCallBack);
     loadResourceBar(ResourceId::Food, 0, 0, foodBuyCallBack);
-    loadResourceBar(ResourceId::EvoMaterials, 0, 1, {});
-    loadResourceBar(ResourceId::Bucks, 0, 2, inAppCallBack);
+    loadResourceBar(ResourceId::EvoMaterials, 0, 50, {});
+    loadResourceBar(ResourceId::Bucks, 0, 100, inAppCallBack);
 }
 
-void ZEKUScoreBar::loadLevelBadge() {
+void ZEKUScoreBar::loadLevelBadge(Vec2 inset) {
     levelButton = StorePanel::createButton(kImagesResourceBarPath + "xpr.png")->onPress(scoreBarCallBack);
     levelButton->place({.scale = 1.2F * uiScale(), .tag = 18});
     const Vec2 half = levelButton->getScaledSize().center();
-    add(Menu::create({levelButton}), {.at = Vec2{half.x, windowSize.height - half.y} + scaled(10, -6), .z = 2});
+    add(Menu::create({levelButton}), {.at = Vec2{half.x, windowSize.height - half.y} + inset * uiScale(), .z = 2});
 
     levelLabel = StorePanel::createLabel(std::to_string(player().level), 24)->box(levelButton->getContentSize());
     levelButton->add(levelLabel, {.at = middleOf(levelButton), .color = kWhite});
 }
 
-void ZEKUScoreBar::loadExperienceBar() {
+void ZEKUScoreBar::loadExperienceBar(Vec2 inset) {
     Button* frame = StorePanel::createButton(kImagesResourceBarPath + "xp-bar-frame.png")->onPress(scoreBarCallBack);
     frame->place({.scale = uiScale(), .tag = 12});
     const Vec2 half = frame->getScaledSize().center();
-    add(Menu::create({frame}), {.at = Vec2{half.x, windowSize.height - half.y} + scaled(25, -20), .z = 1});
+    add(Menu::create({frame}), {.at = Vec2{half.x, windowSize.height - half.y} + inset * uiScale(), .z = 1});
 
     experienceBarButton = frame;
     experienceProgress = frame->add(ProgressBar::create(kImagesResourceBarPath + "xp-bar-progress.png"),
                                     {.at = middleOf(frame), .z = 1});
 }
 
-void ZEKUScoreBar::loadResourceBar(AnyResourceId resource, int column, int row, Button::Callback onPress) {
+Node* ZEKUScoreBar::loadResourceBar(AnyResourceId resource, int column, float drop, Button::Callback onPress) {
     const float s = uiScale();
     Node* bar = StorePanel::loadResourceScorBar(resource);
     const Size size = bar->getContentSize();
     const Vec2 corner{windowSize.width - size.width / 2 - 10 * s, windowSize.height - size.height / 2 - 24 * s};
-    const Vec2 step{static_cast<float>(column) * (size.width + 10 * s), static_cast<float>(row) * 50 * s};
+    const Vec2 step{static_cast<float>(column) * (size.width + 10 * s), drop * s};
     add(bar, {.at = corner - step, .z = 2});
 
-    if (!onPress) return;
+    if (!onPress) return bar;
     bar->getChildByName("menuResource")
         ->child<Button>("btnResource")
         ->onPress(std::move(onPress))
         ->setTag(resource.value);
+    return bar;
 }
 
 void ZEKUScoreBar::updateScoreBar() {

@@ -27,13 +27,17 @@ public:
     static void foodBuyCallBack(Node* sender);
     static void inAppCallBack(Node* sender);
 
+protected:
+    /// An inset is in points from the window's top-left corner to the piece's.
+    void loadLevelBadge(Vec2 inset);
+    void loadExperienceBar(Vec2 inset);
+    /// Columns count from the right; `drop` is in points below the first row.
+    Node* loadResourceBar(AnyResourceId resource, int column, float drop, Button::Callback onPress);
+
 private:
     void loadScoreBar();
-    void loadLevelBadge();
-    void loadExperienceBar();
-    void loadResourceBar(AnyResourceId resource, int column, int row, Button::Callback onPress);
 
-    Size windowSize;
+    Size windowSize = frameSize();
     Label* levelLabel = nullptr;
     ProgressBar* experienceProgress = nullptr;
 };
