@@ -1,5 +1,7 @@
 #include "game/campaign/heroic_track_panel.h"
 
+#include "game/campaign/campaign_progress.h"
+
 #include "game/village/game_hud.h"
 
 namespace game {
@@ -27,6 +29,10 @@ void HeroicTrackPanel::checkIfNecessaryUserDefaultVariablesSavedForTheFirstTime(
 
 std::string HeroicTrackPanel::getResourcesRewardAmount(bool) {
     return {};
+}
+
+bool HeroicTrackPanel::isHeroicTrackUnlocked() {
+    return currentBattleId() >= heroicTrackUnlockLevel();
 }
 
 }  // namespace game

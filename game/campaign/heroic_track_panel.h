@@ -10,6 +10,7 @@ public:
     static HeroicTrackPanel* create();
     static void loadHeroicTrackPanel();
     static int heroicTrackUnlockLevel();
+    static bool isHeroicTrackUnlocked();
     static void checkIfNecessaryUserDefaultVariablesSavedForTheFirstTime();
     static std::string getResourcesRewardAmount(bool eliminated);
 

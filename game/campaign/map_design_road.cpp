@@ -86,7 +86,7 @@ void MapDesign::unlockNewBattle(int index) {
         scrollView
             ->add(ParticleStarExplosion::createWithTotalParticles(kBurstStars),
                   {.at = node->getPosition(), .scale = uiScale(), .z = kBurstZ})
-            ->setAutoRemoveOnFinish(true);
+            ->setRemovesItself(true);
         beckon(node);
     });
     ScrollableButton* fight = addFightButton(index);

@@ -1,5 +1,7 @@
 #include "game/campaign/tower_oblivion.h"
 
+#include "game/campaign/campaign_progress.h"
+
 namespace game {
 
 TowerOblivion* TowerOblivion::sharedManager() {
@@ -18,6 +20,10 @@ int TowerOblivion::getOblivionLevel() {
 
 std::string TowerOblivion::getResourcesRewardAmount() {
     return {};
+}
+
+bool TowerOblivion::isTowerOblivionUnlocked() {
+    return currentBattleId() >= towerOblivionUnlockBattleLevel();
 }
 
 }  // namespace game

@@ -8,6 +8,8 @@ namespace game {
 class TowerOblivion {
 public:
     static TowerOblivion* sharedManager();
+    static int towerOblivionUnlockBattleLevel() { return 16; }
+    static bool isTowerOblivionUnlocked();
     void loadTowerOblivionPanel();
     void loadBattleData();
     void updateWinLevel();

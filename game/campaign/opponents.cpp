@@ -1,0 +1,21 @@
+#include "game/campaign/opponents.h"
+
+#include "game/data/number_entries.h"
+#include "game/data/product_data.h"
+#include "game/data/rows/db_battle_info.h"
+
+namespace game {
+
+void writeOpponents(const DBBattleInfo* battle) {
+    saveTogether([battle] {
+        DBMyFighter::deleteOpponentDatabase();
+        if (battle == nullptr) return true;
+        for (const NumberEntry& entry : readNumberEntries(battle->opponents, 2)) {
+            if (entry.hasExtraParts) continue;
+            ProductData::createOpponentFighterInDatabase(entry.numbers[0], entry.numbers[1], battle->battle_id);
+        }
+        return true;
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace game {
+
+struct DBBattleInfo;
+
+/// Replaces the saved opponent rows with a campaign battle's team; with null it only clears them.
+void writeOpponents(const DBBattleInfo* battle);
+
+}  // namespace game
