@@ -2,7 +2,7 @@
 from interface.declare import add_icon, add_piece
 from paint import (BLUE, CREAM, GOLD, NIGHT, PINK, RED, SNOW, STONE, WOOD, arch, at, bolt_icon, bush, cel, clip, each,
                    edge, faded, flat, frame, glow, inset, light_panel, line, mountain, oval, poly, ramp, round_icon,
-                   shade, small, tree)
+                   shade, small, tile, tree)
 from pipeline import picture
 from scenery import objects
 from scenery.landmarks import palace
@@ -62,3 +62,4 @@ def pedestal():
 add_piece(FOLDER + 'my-team-all-cards-back.png', 940, 180, light_panel, WOOD, 10)
 add_icon('Replace/Store/ProductUpdate/power-icon.png', 40, lambda: round_icon(RED) + at(0, 0, bolt_icon(), .72),
          density=4)
+add_piece('Replace/Simulation/btn-product-cell.png', 140, 140, tile, BLUE)

@@ -3,8 +3,8 @@
 #include "game/campaign/map_design.h"
 #include "game/campaign/map_rules.h"
 #include "game/data/map_data.h"
-#include "game/ui/particle_star_explosion.h"
 #include "game/ui/beckoning.h"
+#include "game/ui/particle_star_explosion.h"
 #include "game/ui/scrollable_button.h"
 #include "game/village/objects.h"
 

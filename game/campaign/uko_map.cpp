@@ -118,9 +118,9 @@ void UKOMap::loadMainMenu() {
 }
 
 Button* UKOMap::addMainButton(MainButton which, std::string_view picture, float x, float scale) {
-    Button* button =
-        addButton(this, StorePanel::createButton(kReplaceUKOMapPath + std::string(picture)),
-                  {.at = windowSize.center() + scaled(x, -75), .scale = scale * uiScale(), .z = kMenuZ}, mainMenuCallBack);
+    Button* button = addButton(this, StorePanel::createButton(kReplaceUKOMapPath + std::string(picture)),
+                               {.at = windowSize.center() + scaled(x, -75), .scale = scale * uiScale(), .z = kMenuZ},
+                               mainMenuCallBack);
     button->setTag(toInt(which));
     button->getParent()->setTag(toInt(which));
     return button;

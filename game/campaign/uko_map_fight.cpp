@@ -3,10 +3,10 @@
 #include <array>
 #include <cmath>
 
-#include "engine/base/numbers.h"
 #include "engine/base/random.h"
 #include "game/battle/fight_rules.h"
 #include "game/battle/fight_sounds.h"
+#include "game/campaign/opponents.h"
 #include "game/campaign/sim_auto_reward.h"
 #include "game/data/map_data.h"
 #include "game/village/objects.h"
@@ -55,17 +55,8 @@ bool UKOMapFight::init() {
 }
 
 void UKOMapFight::loadBattleData() {
-    DBMyFighter::deleteOpponentDatabase();
     const std::shared_ptr<MapData> map = MapData::getCurrentMapData();
-    if (!map || map->battleInfo == nullptr) return;
-    for (const std::string& entry : GameApp::componentsSeparatedByString(map->battleInfo->opponents, ";")) {
-        const std::vector<std::string> parts = GameApp::componentsSeparatedByString(entry, ",");
-        if (parts.size() != 2) continue;
-        const std::optional<int> species = parseInt(parts[0]);
-        const std::optional<int> level = parseInt(parts[1]);
-        if (species && level)
-            ProductData::createOpponentFighterInDatabase(*species, *level, map->battleInfo->battle_id);
-    }
+    writeOpponents(map ? map->battleInfo : nullptr);
 }
 
 void UKOMapFight::setTouchEnable(const Sprite* frame) {
