@@ -1,6 +1,6 @@
 """The buttons and pointers that many screens share."""
 from interface.declare import add_icon, add_piece
-from paint import (BLUE, GOLD, GREEN, RED, SNOW, arrow_icon, at, box, button_face, cel, coin, egg_icon, ink, line,
+from paint import (BLUE, GOLD, GREEN, RED, SNOW, arrow_icon, at, box, button_face, cel, egg_icon, ink, line,
                    oval, pencil_icon, shade, sign_button, small, tube)
 from pipeline import add_picture, picture
 
@@ -17,7 +17,6 @@ add_piece('Replace/Store/btn-test-anim-age-seq.png', 90, 58, button_face, BLUE)
 # Only a touch area: the idle claim's body is its whole look.
 add_picture('Replace/Button/btn-rect-cir-transparent.png', 280, 90, lambda: '', density=1)
 
-add_icon('Images/Button/feed-panel-sell-icon.png', 40, coin)
 add_icon('Images/Button/btn-league.png', 128, lambda: egg_icon('#B98AF5'))
 add_icon('Replace/Store/btn-right.png', 80, lambda: arrow_icon(GOLD))
 add_icon('Replace/Store/btn-down.png', 72, lambda: at(0, 0, arrow_icon(GOLD), turn=90))

@@ -1,16 +1,176 @@
 #include "game/care/product_update.h"
 
+#include <algorithm>
+
+#include "game/app/tag_manager.h"
+#include "game/body/one_time_animation.h"
+#include "game/care/care_rules.h"
+#include "game/care/creature_sheet.h"
+#include "game/care/my_collection.h"
+#include "game/care/product_evolve.h"
+#include "game/data/resources.h"
+#include "game/profile/resource_events_manager.h"
+#include "game/ui/guide.h"
+#include "game/village/game_hud.h"
+
 namespace game {
+namespace {
+
+enum Alert { kFoodShortage = 1, kCoinShortage = 2, kSkill = 3, kSale = 735 };
+
+constexpr int kLevelUpEffect = 7557;
+constexpr int kEvolutionEffect = 6302;
+/// The tutorial has the player level a creature up until it is past this level.
+constexpr int kTutorialLevel = 4;
+
+struct OpenDetail {
+    Weak<ProductUpdate> panel;
+};
+
+}  // namespace
 
 ProductUpdate* ProductUpdate::create() {
     return build<ProductUpdate>();
 }
 
+ProductUpdate* ProductUpdate::sharedManager() {
+    return GameApp::shared<OpenDetail>().panel.get();
+}
+
 bool ProductUpdate::init() {
-    initWithTouch();
-    loadBackgroundColor();
-    loadCrossButton();
+    creature = selectedCreature();
+    if (creature == nullptr || !initWithTouch()) return false;
+    GameApp::shared<OpenDetail>().panel = this;
+    playSound("product-update-open.mp3");
+    loadBackground(kReplaceStoreProductUpdatePath + "CardLevelBack" + std::to_string(creature->productInfo.element) +
+                   ".jpg");
+    if (!isUpgradeStepOpen(kKeyProductUpdateGoalKey)) loadCrossButton();
+    loadTopBar();
+    loadAllproduct();
+    loadProductBody();
+    loadProductOtherInfo();
+    loadScoreBar();
+    loadProductInfo();
     return true;
+}
+
+void ProductUpdate::loadAllproduct() {
+    browseList = ofElement(ProductData::sortAllProductData(1), kEveryElement);
+}
+
+void ProductUpdate::removeFromParentAndCleanup(bool cleanup) {
+    GameApp::shared<OpenDetail>().panel = {};
+    if (MyCollection* collection = MyCollection::sharedManager()) collection->updateFighterInfo();
+    StorePanel::removeFromParentAndCleanup(cleanup);
+}
+
+void ProductUpdate::updateCallBack() {
+    if (Resources::checkResourceAvailable(creature->updatePrice, false)) {
+        levelUp();
+    } else {
+        explainShortage();
+    }
+    checkTutorial();
+}
+
+void ProductUpdate::levelUp() {
+    ResourceEventsManager::getInstance().addEventForFood(
+        "gaeFoodSpend", "ProductUpgrade", std::to_string(creature->myFighter.fighter_level),
+        Resources::getAmountResource(creature->updatePrice, ResourceId::Food));
+    saveTogether([this] {
+        Resources::sharedManager().addResourceForBuy(creature->updatePrice);
+        raiseLevel(*creature);
+        return true;
+    });
+    updateProductInfo(true);
+
+    const int level = creature->myProduct->my_level;
+    if (level == TagManager::getAdultAgeLevelOf(creature->fighterInfo) ||
+        level == TagManager::getLegendaryAgeLevelOf(creature->fighterInfo)) {
+        loadProductBody();
+    }
+    playSound("product-update.mp3");
+    playEffect(OneTimeAnimation::create(kLevelUpEffect, 1, true, kReplaceSkeletalAnimationOtherPath));
+}
+
+void ProductUpdate::explainShortage() {
+    const auto amounts = amountsOfPrice(creature->updatePrice);
+    if (!amounts) return;
+    const auto [food, coins] = *amounts;
+    if (!Resources::checkResourceAvailable(ResourceId::Food, food, false)) {
+        AlertView::ask("Oops", "You don't have sufficient food to update this", {"Claim", "Buy"}, this, kFoodShortage);
+    } else if (!Resources::checkResourceAvailable(ResourceId::Coins, coins, false)) {
+        AlertView::ask("Oops", "You don't have sufficient coin to update this", {"Claim", "Buy"}, this, kCoinShortage);
+    }
+}
+
+void ProductUpdate::checkTutorial() {
+    if (!isUpgradeStepOpen(kKeyProductUpdateGoalKey) || creature->myFighter.fighter_level <= kTutorialLevel) return;
+    completeUpgradeStep(kKeyProductUpdateGoalKey);
+    removeTutorialHand(sheet->levelUpButton);
+    ensureCrossButton();
+    addTutorialHandBeside(crossButton.get());
+}
+
+void ProductUpdate::evolveCallBack() {
+    add(ProductEvolve::create(), {.z = 10});
+}
+
+void ProductUpdate::evolve(const DBFighterEvolve& nextTier) {
+    raiseTier(*creature, nextTier);
+    updateProductInfo(false);
+    playSound("product-update.mp3");
+    playEffect(OneTimeAnimation::create(kEvolutionEffect, 1, true));
+}
+
+void ProductUpdate::sellButtonCallBack() {
+    const std::string question = "Do you really want to sell this " + gameApp->creatureNoun + " for " +
+                                 std::to_string(salePrice(*creature)) + " foods?";
+    AlertView::ask("Sell It!", question, {"YES", "NO"}, this, kSale);
+}
+
+void ProductUpdate::sell() {
+    const int food = salePrice(*creature);
+    removeFromParent();
+    saveTogether([this, food] {
+        if (!ProductData::removeProductData(gameApp->selectedProductIndex, false)) return false;
+        Resources::sharedManager().addResource(ResourceId::Food, food);
+        return true;
+    });
+    if (MyCollection* collection = MyCollection::sharedManager()) {
+        collection->removeFromParent();
+        openPanel(PanelId::Collection);
+    }
+}
+
+void ProductUpdate::infoCallBack() {
+    AlertView::ask("Skill", skillText(creature->productInfo.rarity), {"OK"}, this, kSkill);
+}
+
+void ProductUpdate::NextPrevCallBack(const Node* sender) {
+    const auto position = static_cast<int>(std::ranges::find(browseList, creature) - browseList.begin());
+    const int step = sender->getTag() == kNextTag ? 1 : -1;
+    gameApp->selectedProductIndex = ProductData::getProductDataIndex(position + step, browseList);
+    removeFromParent();
+    openPanel(PanelId::CreatureDetail);
+}
+
+void ProductUpdate::alertViewCallBack(int alertTag, int buttonIndex) {
+    const bool firstButton = buttonIndex == 0;
+    if (alertTag == kSale && firstButton) sell();
+    if (alertTag != kFoodShortage && alertTag != kCoinShortage) return;
+    if (firstButton) return leaveForCampaign();
+    openPanel(alertTag == kFoodShortage ? PanelId::FoodExchange : PanelId::CoinExchange);
+}
+
+void ProductUpdate::leaveForCampaign() {
+    closeWithCollection();
+    openPanel(PanelId::CampaignHub);
+}
+
+void ProductUpdate::closeWithCollection() {
+    if (ProductUpdate* detail = sharedManager()) detail->removeFromParent();
+    if (MyCollection* collection = MyCollection::sharedManager()) collection->removeFromParent();
 }
 
 }  // namespace game

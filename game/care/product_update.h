@@ -1,15 +1,59 @@
 #pragma once
 
+#include "game/data/product_data.h"
+#include "game/ui/alert_view.h"
 #include "game/ui/store_panel.h"
 
 namespace game {
 
-/// The creature detail and level-up panel.
-class ProductUpdate : public StorePanel {
+class CreatureSheet;
+
+/// The detail panel of the creature at `GameApp::selectedProductIndex`: here it is levelled up, evolved and sold.
+class ProductUpdate : public StorePanel, public AlertViewDelegate {
 public:
+    /// Null when no creature has that index.
     static ProductUpdate* create();
+    /// The open panel, or null.
+    static ProductUpdate* sharedManager();
+    /// Closes the open panel and then the collection under it, on the way to somewhere else.
+    static void closeWithCollection();
 
     bool init();
+    /// Applies an evolution that has been paid.
+    void evolve(const DBFighterEvolve& nextTier);
+    void removeFromParentAndCleanup(bool cleanup) override;
+    void alertViewCallBack(int alertTag, int buttonIndex) override;
+
+private:
+    enum ArrowTag { kPreviousTag, kNextTag };
+
+    void loadAllproduct();
+    void loadProductBody();
+    void loadProductOtherInfo();
+    void loadArrow(int tag, float x);
+    void loadScoreBar();
+    void loadProductInfo();
+    void updateProductInfo(bool countUp);
+    void ensureCrossButton();
+    void playEffect(ProductBody* effect);
+
+    void updateCallBack();
+    void levelUp();
+    void explainShortage();
+    void checkTutorial();
+    void evolveCallBack();
+    void sellButtonCallBack();
+    void sell();
+    void infoCallBack();
+    void NextPrevCallBack(const Node* sender);
+    static void leaveForCampaign();
+
+    ProductData* creature = nullptr;
+    /// The creatures that the arrows step through.
+    ProductList browseList;
+    ProductBody* body = nullptr;
+    Label* levelLabel = nullptr;
+    CreatureSheet* sheet = nullptr;
 };
 
 }  // namespace game
