@@ -101,7 +101,11 @@ Node* MyCollection::createCard(int index) {
         ->setTag(index);
     Node* icon = card->getChildByName("Icon");
     icon->setScale(scaleForWidth(icon, 125));
-    if (index == 0 && isTutorialStep()) addTutorialHand(card, middleOf(card) + scaled(60, 0));
+    if (index == 0 && isTutorialStep()) {
+        addTutorialHand(card, middleOf(card) + scaled(60, 0));
+        // The hand reaches over the next card.
+        card->setZ(1);
+    }
     return card;
 }
 

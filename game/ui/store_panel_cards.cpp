@@ -47,7 +47,7 @@ void addLevelBadge(Node* card, const DBMyProduct* owned, float k) {
         return;
     }
     badge->setOpacity(0);
-    badge->add(StorePanel::createLabel(std::to_string(Objects::productLevel(*owned)), 35),
+    badge->add(StorePanel::createLabel(std::to_string(Objects::productLevel(*owned)), 35)->outline(kBlack, 2),
                {.at = middleOf(badge) - Vec2{10, 0}, .color = kWhite});
 }
 

@@ -15,7 +15,8 @@ inline constexpr int kThunderox = 3104;
 inline void openCard(test_support::Player& player, int place = 0) {
     if (MyCollection::sharedManager() == nullptr) openPanel(PanelId::Collection);
     player.wait(0.4F);
-    player.tap(player.findAll("Icon").at(place));
+    const auto isCard = [place](const Node& node) { return node.getName() == "btnProductInfo" && node.getTag() == place; };
+    player.tap(player.find({"that card", isCard})->getParent());
     player.wait(1);
 }
 
