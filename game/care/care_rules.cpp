@@ -20,7 +20,8 @@ constexpr std::array<std::string_view, Elements::numberofRarity()> raritySkillTe
     "Maximum 3 heroes of allied team including ownself gain 10% HP and deals damage against one random enemy",
     "Deals damage against back line enemies and if back line is found empty then hits go for the front line",
     "Deals 150% damage to one random enemy",
-    "Deals damage against front line enemies and if front line is found empty then hits go for any two of the back line",
+    "Deals damage against front line enemies and if front line is found empty then hits go for any two of the back "
+    "line",
     "Heals ownself with 30% HP and attacks an enemy randomly",
 };
 

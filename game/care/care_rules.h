@@ -1,9 +1,9 @@
 #pragma once
 
-#include <utility>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "game/data/product_data.h"
 

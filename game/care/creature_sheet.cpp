@@ -101,7 +101,8 @@ void CreatureSheet::loadLevelUpControls() {
 
     levelUpGroup = add(Node::create());
     const auto addChip = [&](ResourceId resource, float x) {
-        const Node* chip = levelUpGroup->add(loadUpdateValue(resource, 0, kCaptionSize), {.at = caption + scaled(x, 0)});
+        const Node* chip =
+            levelUpGroup->add(loadUpdateValue(resource, 0, kCaptionSize), {.at = caption + scaled(x, 0)});
         return chip->child<Label>("lblUpdateValue");
     };
     coinPriceLabel = addChip(ResourceId::Coins, 100);
@@ -109,8 +110,8 @@ void CreatureSheet::loadLevelUpControls() {
 
     const Placement underPrice{.at = centredSpot(0, 320), .scale = uiScale(), .z = 1, .tag = 0};
     evolveButton = addButton(this, StorePanel::createButton(picture("btn-evolve-panel.png")), underPrice);
-    levelUpButton =
-        addButton(levelUpGroup, StorePanel::createButtonWithTitle(picture("btn-update.png"), "Level Up", 30), underPrice);
+    levelUpButton = addButton(levelUpGroup,
+                              StorePanel::createButtonWithTitle(picture("btn-update.png"), "Level Up", 30), underPrice);
 }
 
 void CreatureSheet::loadPowerInfo() {

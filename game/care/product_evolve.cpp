@@ -46,9 +46,8 @@ void ProductEvolve::loadWindow() {
     loadCrossButton();
     loadTitle("Evolve");
     titleLabel->moveBy(scaled(0, -15));
-    topBar->place({.at = Vec2{panelSize.width / 2, background->getBounds().top()},
-                   .scale = uiScale(),
-                   .anchor = Vec2{0.5F, 1}});
+    topBar->place(
+        {.at = Vec2{panelSize.width / 2, background->getBounds().top()}, .scale = uiScale(), .anchor = Vec2{0.5F, 1}});
 }
 
 void ProductEvolve::loadScoreBar() {
@@ -68,10 +67,11 @@ void ProductEvolve::loadEvolveInfo() {
 
     Node* gains = add(Node::create(), {.z = 1});
     Vec2 at = Vec2{0, background->getBounds().top()} + scaled(300, -140);
-    for (Node* row : {loadEvolveInfo("Level Up", creature->fighterEvolve->level_cap, nextEvolve.level_cap),
-                      loadEvolveInfo("Power", now.power, evolved.power), loadEvolveInfo("Hp", now.health, evolved.health),
-                      loadEvolveInfo("Attack", now.attack, evolved.attack),
-                      loadEvolveInfo("Defence", now.defence, evolved.defence)}) {
+    for (Node* row :
+         {loadEvolveInfo("Level Up", creature->fighterEvolve->level_cap, nextEvolve.level_cap),
+          loadEvolveInfo("Power", now.power, evolved.power), loadEvolveInfo("Hp", now.health, evolved.health),
+          loadEvolveInfo("Attack", now.attack, evolved.attack),
+          loadEvolveInfo("Defence", now.defence, evolved.defence)}) {
         gains->add(row, {.at = at});
         at += scaled(0, -40);
     }

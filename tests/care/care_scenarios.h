@@ -15,7 +15,9 @@ inline constexpr int kThunderox = 3104;
 inline void openCard(test_support::Player& player, int place = 0) {
     if (MyCollection::sharedManager() == nullptr) openPanel(PanelId::Collection);
     player.wait(0.4F);
-    const auto isCard = [place](const Node& node) { return node.getName() == "btnProductInfo" && node.getTag() == place; };
+    const auto isCard = [place](const Node& node) {
+        return node.getName() == "btnProductInfo" && node.getTag() == place;
+    };
     player.tap(player.find({"that card", isCard})->getParent());
     player.wait(1);
 }
@@ -23,8 +25,9 @@ inline void openCard(test_support::Player& player, int place = 0) {
 /// The level and the stats of the newest creature, as they are saved.
 inline std::string savedNewest(const test_support::Player& player) {
     return player
-        .queryRows("SELECT my_level, my_tier, fighter_level, power, attack, defence, health, speed FROM my_product "
-                   "JOIN my_fighter USING (my_productid) ORDER BY my_productid DESC")
+        .queryRows(
+            "SELECT my_level, my_tier, fighter_level, power, attack, defence, health, speed FROM my_product "
+            "JOIN my_fighter USING (my_productid) ORDER BY my_productid DESC")
         .at(0);
 }
 

@@ -50,7 +50,8 @@ TEST(Collection, ADragOpensNothingAndTheScrollOutlastsARefresh) {
 
 TEST(Collection, EvenAnEmptyOneOpensFusionAndStaysUnderIt) {
     Veteran player;
-    while (ProductData::removeProductData(0, false)) {}
+    while (ProductData::removeProductData(0, false)) {
+    }
     openPanel(PanelId::Collection);
     player.tap("fusion-button.png");
     EXPECT_NE(player.find<FusionPanel>(), nullptr);

@@ -90,11 +90,10 @@ TEST(CreatureDetail, TheControlsFollowTheCapAndTheCatalogue) {
     };
     Veteran player;
     ProductData& creature = giveCreature(kBumbulb, 2);
-    for (const Case& one : {Case{"below the cap", 9, 0, true, false, false},
-                            Case{"at the cap", 10, 0, false, true, true},
-                            Case{"above the cap", 11, 0, true, false, false},
-                            Case{"at the last cap", 35, 2, false, false, true},
-                            Case{"in a tier without rows", 9, 77, false, false, false}}) {
+    for (const Case& one :
+         {Case{"below the cap", 9, 0, true, false, false}, Case{"at the cap", 10, 0, false, true, true},
+          Case{"above the cap", 11, 0, true, false, false}, Case{"at the last cap", 35, 2, false, false, true},
+          Case{"in a tier without rows", 9, 77, false, false, false}}) {
         SCOPED_TRACE(one.what);
         creature.myProduct->my_level = one.level;
         creature.myProduct->my_tier = one.tier;

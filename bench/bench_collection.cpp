@@ -1,0 +1,67 @@
+// What the collection costs to open and to scroll, without the GL driver's own work. With 1,000 creatures it should
+// open within 100 ms, and a frame of scrolling should cost what it does with 30.
+#include <benchmark/benchmark.h>
+
+#include "engine/render/renderer.h"
+#include "game/care/my_collection.h"
+#include "game/village/game_hud.h"
+#include "tests/support/scenarios.h"
+
+namespace {
+
+using namespace game;
+
+constexpr int kFew = 30;
+constexpr int kMany = 1000;
+
+/// A player who owns that many creatures, of every species and of mixed levels.
+struct Collector : test_support::Veteran {
+    explicit Collector(std::int64_t creatures) {
+        const auto& species = DBProductInfo::getAllProductInfo();
+        for (auto i = app().products.size(); std::ssize(app().products) < creatures; ++i) {
+            test_support::giveCreature(species[i % species.size()].productid, static_cast<int>(i % 30) + 1);
+        }
+    }
+
+    void frame() {
+        step();
+        renderer.beginFrame(frameSize());
+        getEngine().draw(renderer);
+        renderer.endFrame();
+    }
+
+    Renderer renderer;
+};
+
+/// From the request to the first frame. Each opening is the first of its launch, so no picture is known yet.
+void openCollection(benchmark::State& state) {
+    Collector player(state.range(0));
+    for ([[maybe_unused]] auto opening : state) {
+        state.PauseTiming();
+        player.returnToVillage();
+        state.ResumeTiming();
+        openPanel(PanelId::Collection);
+        player.frame();
+    }
+}
+BENCHMARK(openCollection)->Arg(kFew)->Arg(kMany)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+/// A fast scroll from end to end and back.
+void frameOfScrolling(benchmark::State& state) {
+    Collector player(state.range(0));
+    openPanel(PanelId::Collection);
+    player.wait(1);
+    auto* table = player.find<TableView>();
+    Vec2 stride = scaled(0, 20);
+    for ([[maybe_unused]] auto frame : state) {
+        const float next = table->getContentOffset().y + stride.y;
+        if (next < table->getMinOffset().y || next > table->getMaxOffset().y) stride = -stride;
+        table->setContentOffset(table->getContentOffset() + stride);
+        player.frame();
+    }
+}
+BENCHMARK(frameOfScrolling)->Arg(kFew)->Arg(kMany)->Iterations(5000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
