@@ -41,7 +41,7 @@ Footprint play(test_support::Player& player, engine::Renderer& renderer, int sec
     return least;
 }
 
-void anHourOnTheHub(benchmark::State& state) {
+void hoursOnTheHub(benchmark::State& state) {
     test_support::Veteran player(12);
     for (const test_support::Recruit& recruit : test_support::fullLineup().own)
         test_support::giveCreature(recruit.species);
@@ -59,7 +59,10 @@ void anHourOnTheHub(benchmark::State& state) {
     state.counters["heap_KiB"] = before.heapKiB;
     state.counters["heap_growth_KiB"] = after.heapKiB - before.heapKiB;
 }
-BENCHMARK(anHourOnTheHub)->Iterations(1)->Unit(benchmark::kSecond);
+// A leak grows with the hours; a cache that is still filling does not.
+BENCHMARK(hoursOnTheHub)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(hoursOnTheHub)->Iterations(4)->Unit(benchmark::kSecond);
+BENCHMARK(hoursOnTheHub)->Iterations(16)->Unit(benchmark::kSecond);
 
 }  // namespace
 

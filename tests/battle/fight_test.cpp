@@ -211,24 +211,25 @@ TEST(Fight, HealersWhoCannotKillEachOtherLoseAfterAHundredLaps) {
 }
 
 TEST(Fight, AnEffectThatOutlivesItsActionResolvesNothing) {
-    Veteran player;
-    FightDragon_Auto& fight = openFight({.own = {{kElectricWarrior}}, .opponents = {{kFireWarrior}}});
-    const auto endStrayEffect = [&fight] {
-        const std::string folder = kReplaceSkeletalAnimationPowerPath + "8331/";
-        FighterAnimation* effect = fight.add(FighterAnimation::create(8331, 4, true, folder));
-        effect->callNextSequence();
-        return effect->getParent() == nullptr;
-    };
-    // One ends in every frame of the fight: in each approach, each strike and after the end.
-    bool allRemoved = true;
-    fight.scheduleEveryFrame("strays", [&](float) { allRemoved = endStrayEffect() && allRemoved; });
-    player.wait(0.8F);
-    EXPECT_FALSE(fight.hitResolved);
-    Referee(fight).follow(player);
-    EXPECT_TRUE(wonIn(player));
-    player.wait(3, kLongFrame);
+    // Normal hits only, whose effects last from two seconds to ten: into later actions, and beyond the end.
+    const EditedAssets assets(
+        "UPDATE product_info SET rarity = 9;"
+        "UPDATE product_joint SET frames = CASE productid WHEN 8331 THEN 40 WHEN 8332 THEN 50 WHEN 8333 THEN 85"
+        " ELSE 200 END WHERE productid IN (8331, 8332, 8333, 8337)");
+    Veteran player(2, {.assetsFolder = assets.path()});
+    const FightDragon_Auto& fight = openFight({.own = {{kMagicPriest}}, .opponents = {{kMagicPriest}}});
+    std::size_t mostEffects = 0;
+    while (fight.arena[kFirstOwn].hp > 0 && !HasFailure()) {
+        waitForHit(player, fight);
+        EXPECT_EQ(fight.arena[fight.currentMove.actor].currentSequence, FightSequence::Idle)
+            << "the attack is not over";
+        mostEffects = std::max(mostEffects, effectsOn(fight).size());
+    }
+    EXPECT_GT(mostEffects, 1U);
+    EXPECT_FALSE(wonIn(player)) << "of two equals the opponent strikes first";
+    player.wait(10, kLongFrame);
     EXPECT_EQ(player.findAll<FightWinLoose>().size(), 1U);
-    EXPECT_TRUE(allRemoved);
+    EXPECT_THAT(effectsOn(fight), IsEmpty());
 }
 
 TEST(Fight, SkillsResolveWhateverTheCatalogueSays) {

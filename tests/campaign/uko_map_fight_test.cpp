@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "game/campaign/sim_auto_reward.h"
 #include "game/village/game_hud.h"
 #include "tests/support/edited_assets.h"
 #include "tests/support/scenarios.h"
@@ -25,6 +26,7 @@ TEST(HubDisplay, PitsThreeOfTheCollectionAgainstTheCurrentBattle) {
     const EditedAssets assets(
         "UPDATE battle_info SET opponents = '3401,2;3301;x,1;3301,1,1;2808,4' WHERE battle_id = 3");
     Veteran player(3, {.assetsFolder = assets.path()});
+    player.log().allowErrors("malformed entry");
     ProductData::createOpponentFighterInDatabase(3104, 50, 9);
     for (const int species : {3104, 3201, 3304, 3407, 3510}) giveCreature(species);
     const Arena& arena = openDisplay();
@@ -58,6 +60,22 @@ TEST(HubDisplay, ReplacesAFallenSideWhileTheVictorKeepsItsWounds) {
     EXPECT_EQ(arena.fighters(Side::Own).size(), sideSize);
     EXPECT_TRUE(anyAlive(arena.team(Side::Own)));
     EXPECT_LT(boss.hp, boss.maxHp);
+}
+
+TEST(HubDisplay, ATapOnItsFrameRefreshesTheIdleReward) {
+    Veteran player(12);
+    for (const int species : {3104, 3201, 3304}) giveCreature(species);
+    tapBuilding(player, Building::Campaign);
+    player.wait(2.2F);
+    player.picture("hub-fight");
+    const auto shown = [&player] { return player.texts(SimAutoReward::sharedManager()); };
+    const std::vector<std::string> before = shown();
+
+    player.moveClock(10 * kMinute);
+    player.tapAt({frameSize().width / 2, frameSize().height - 1});
+    EXPECT_EQ(shown(), before);
+    player.tapAt(player.find<UKOMapFight>()->toWorld({0, 0}));
+    EXPECT_NE(shown(), before);
 }
 
 TEST(HubDisplay, WaitsQuietlyWithoutOpponents) {
