@@ -74,8 +74,7 @@ void CreatureSheet::loadIdentity(const ProductData& creature) {
     const DBProductInfo& info = creature.productInfo;
     add(StorePanel::addLabelShadow(createWhiteLabel(info.name, 35))->box(scaledSize(400, 60)),
         {.at = centredSpot(15, 70)});
-    Sprite* flag = addSprite(this, kReplaceElementFlagPath + "element-flag-" + std::to_string(info.element) + ".png",
-                             {.at = centredSpot(-150, 75)});
+    Sprite* flag = addSprite(this, elementFlag(info.element), {.at = centredSpot(-150, 75)});
     flag->setScale(scaleForWidth(flag, 30 * uiScale()));
 
     add(createWhiteLabel("Tier", kCaptionSize), {.at = spot(kFactsLeft, 140), .anchor = kAnchorMiddleLeft});

@@ -5,6 +5,7 @@
 #include "engine/io/settings.h"
 #include "game/data/product_data.h"
 #include "game/events/show_goal.h"
+#include "game/shop/summon_goal.h"
 #include "game/ui/guide.h"
 #include "game/village/game_hud.h"
 #include "game/village/game_node.h"
@@ -14,11 +15,6 @@ namespace {
 
 constexpr float kSettleSeconds = 0.2F;
 constexpr int kCardsInTopRow = 5;
-
-/// The tutorial buys a creature twice.
-bool isBuyingGoal(int goal) {
-    return goal == 3 || goal == 6;
-}
 
 void settle(Node* card, Vec2 at, float scale) {
     card->runAction(act::scaleTo(kSettleSeconds, scale));
@@ -108,7 +104,7 @@ void RewardCollectPanel::loadOkButton() {
     Button* button = addButton(this, createButtonWithTitle(kReplaceButtonPath + "btn-rect-green.png", "OK", 35),
                                {.at = Vec2{panelSize.width / 2, 60 * uiScale()}, .scale = 1.5F * uiScale()},
                                [this](Node*) { okBtnCallBack(); });
-    if (isBuyingGoal(settings().getInt(kKeyGoalNo)) && settings().getInt(kKeySummonGoalKey) == 2) {
+    if (isSummonGoal(settings().getInt(kKeyGoalNo)) && settings().getInt(kKeySummonGoalKey) == 2) {
         addTutorialHandBeside(button);
     }
 }
@@ -131,7 +127,7 @@ void RewardCollectPanel::collectReward() {
 }
 
 void RewardCollectPanel::removeFromParentAndCleanup(bool cleanup) {
-    if (const int goal = settings().getInt(kKeyGoalNo); isBuyingGoal(goal)) {
+    if (const int goal = settings().getInt(kKeyGoalNo); isSummonGoal(goal)) {
         hud()->add(ShowGoal::create(goal), {.z = GameHud::kMessageZ});
     }
     StorePanel::removeFromParentAndCleanup(cleanup);

@@ -72,6 +72,10 @@ void playSound(std::string_view file) {
     audio().playEffect(kReplaceSoundPath + std::string(file));
 }
 
+std::string elementFlag(int element) {
+    return kReplaceElementFlagPath + "element-flag-" + std::to_string(element) + ".png";
+}
+
 std::string resourceIcon(AnyResourceId resource) {
     if (resource.is(ResourceId::Experience)) return kImagesResourceBarPath + "star.png";
     return kImagesResourceBarPath + Resources::sharedManager().getResourceInfo(resource).res_name + ".png";

@@ -41,6 +41,9 @@ void removeTutorialHand(Node* parent);
 /// Plays an effect of the general sound folder, such as "click.mp3".
 void playSound(std::string_view file);
 
+/// The picture of an element's flag.
+[[nodiscard]] std::string elementFlag(int element);
+
 /// The icon of a resource, or the star for experience.
 [[nodiscard]] std::string resourceIcon(AnyResourceId resource);
 

@@ -32,7 +32,7 @@ std::string cellPicture(const DBProductInfo& info) {
 }
 
 void addElementFlag(Node* card, int element, float k) {
-    Sprite* flag = addSprite(card, kReplaceElementFlagPath + "element-flag-" + std::to_string(element) + ".png");
+    Sprite* flag = addSprite(card, elementFlag(element));
     flag->setScale(scaleForWidth(flag, 20 * k));
     const Size size = flag->getScaledSize();
     flag->setPosition({1.5F * size.width, card->getContentSize().height - size.height / 2});

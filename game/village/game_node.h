@@ -39,6 +39,8 @@ public:
 
     /// Lets the village hear touches and the Back key. The main menu needs neither, so start-up leaves it off.
     void setTouchEnable();
+    /// Starts placing what `GameApp::pendingPlacementIds` names.
+    void createTileSprite();
     void setupIslands();
     void loadAutoRewardButton();
 

@@ -34,6 +34,9 @@ public:
     /// Starts the tutorial hand's endless poke, from where it stands now.
     static void highlightTutorialArrow(Node* hand);
 
+    /// Removes the action bar, and with it the highlight of the selected map object.
+    static void resetHighLightSelf();
+
     [[nodiscard]] static std::string clockTimeString(int seconds);
     /// The two largest units: 303 reads "5m 3s".
     [[nodiscard]] static std::string progressBarTimeString(int seconds);
