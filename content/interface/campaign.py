@@ -43,11 +43,11 @@ add_piece(HUB + 'btn-map-auto-battle-summon.png', 240, 78, emblem_button, PLUM, 
 add_piece(HUB + 'bg-map-auto-battle-comming-soon.png', 432, 60, plate, DUSK, STONE, 18)
 
 
-@picture(HUB + 'bg-idle-reward.png', 1052, 56)
+@picture(HUB + 'bg-idle-reward.png', 1060, 64)
 def idle_ledge():
     """What the idle reward's white text stands on, whatever the stage."""
-    shape = inset(1052, 56, 3, 16)
-    return faded(ramp(shape, NIGHT, DUSK), .8) + frame(1052, 56, GOLD, 2, 16, False)
+    veil = ramp(rectangle(2, 8, 1056, 50), NIGHT + 'E0', DUSK + 'B8')
+    return veil + ramp(rectangle(2, 56, 1056, 3), light(GOLD), shade(GOLD))
 
 
 def framed(w, h, scene):
@@ -56,11 +56,11 @@ def framed(w, h, scene):
 
 def heroic_track():
     sky = ramp(rectangle(0, 0, 450, 130), '#8A2F7A', '#F2644A', '#FFD36F') + at(225, 96, rays(420, '#FFF3B0', .16))
-    range_ = each(mountain, [(60, 124, .55, '#B5487A'), (400, 124, .65, '#A33F7A'), (150, 124, .3, '#C9587A')])
+    peaks = each(mountain, [(60, 124, .55, '#B5487A'), (400, 124, .65, '#A33F7A'), (150, 124, .3, '#C9587A')])
     ground = (hills('-10,116 110,108 240,112 460,104', '#8A4A6A', '#4A2A55', 170)
               + ramp('205,110! 245,110! 400,170! 50,170!', '#FFD98A', '#D98A4F'))
     heroes = at(44, 146, standing(BREEZEL), .62, flip=True) + at(116, 124, standing(HEXKIT), .55, flip=True)
-    return (sky + sun(225, 78, 26) + range_ + ground + at(225, 62, crossed_swords(), 1.7) + heroes
+    return (sky + sun(225, 78, 26) + peaks + ground + at(225, 62, crossed_swords(), 1.7) + heroes
             + at(362, 148, standing(LEONFLARE), .84) + motes(4, 16, (0, 0, 450, 100), '#FFE9A0', 2))
 
 

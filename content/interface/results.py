@@ -1,10 +1,10 @@
 """The result screen. The victory crest and its fireworks are bodies, in effects/celebrations.py."""
 from creatures import standing
 from interface.declare import add_piece
-from paint import (BLUE, CREAM, GOLD, GREEN, NIGHT, PINK, PLUM, RED, SHIELD, STONE, arrow_icon, at,
-                   banner, box, button_face, cel, chest_icon, clip, coin, crossed_swords, each, egg_icon, faded, flat,
-                   food, frame, gem, glitter, glow, inset, light, line, oval, poly, ramp, rays, shade, small, sparkle,
-                   sword_icon, tile)
+from paint import (BLUE, CREAM, GOLD, GREEN, NIGHT, PINK, PLUM, RED, SHIELD, STONE, arrow_icon, at, banner, box,
+                   button_face, cel, chest_icon, clip, coin, crossed_swords, each, egg_icon, faded, flat, food, frame,
+                   gem, glitter, glow, inset, light, line, oval, poly, ramp, rays, shade, small, sparkle, sword_icon,
+                   tile)
 from pipeline import picture
 from scenery.landscape import hills, place, puff_cloud, rectangle, scatter
 from scenery.plants import bare_tree
@@ -41,14 +41,14 @@ def spoils():
             + each(sparkle, [(-70, -84, 11), (66, -100, 8), (92, -52, 6)]))
 
 
-@picture(FOLDER + 'bg-win-midst.png', 1136, 300)
+@picture(FOLDER + 'bg-win-midst.png', 1136, 420)
 def reward_carpet():
     """The reward tiles lie on the band, which is therefore below the picture's middle."""
-    top, height = 128, 126
+    top, height = 188, 126
     hems = each(lambda y: flat(rectangle(0, y - 2, 1136, 10), NIGHT, .6)
                 + ramp(rectangle(0, y, 1136, 6), light(GOLD), shade(GOLD)), (top - 3, top + height - 3))
     band = ramp(rectangle(0, top, 1136, height), '#24164FE6', '#4A2F96E6', '#24164FE6')
-    return band + hems + place(spoils(), (130, 226, .95), (1006, 226, -.95))
+    return band + hems + place(spoils(), (130, 286, .95), (1006, 286, -.95))
 
 
 @picture(FOLDER + 'bg-win-resource.png', 110, 100)
@@ -66,7 +66,8 @@ def rainy_field():
     arms = at(14, -8, sword_icon(), 1.1, 150) + at(0, 0, cel(SHIELD, SLATE, crack, 2, 1.2), turn=-12)
     scene = (ramp(rectangle(0, 0, 940, 500), '#3F4A96', '#232055', '#2E2A66')
              + place(puff_cloud('#5A62A8', '#454C8F'), (70, 60, 2.2), (230, 30, 1.8), (870, 64, -2.2), (700, 28, -1.8))
-             + faded(at(470, 270, arms, 4.4), .16) + hills('-20,380 200,350 480,372 760,348 960,378', '#3A3A80', NIGHT, 510)
+             + faded(at(470, 270, arms, 4.4), .16)
+             + hills('-20,380 200,350 480,372 760,348 960,378', '#3A3A80', NIGHT, 510)
              + faded(place(bare_tree('#4F4A96'), (50, 440, .9), (892, 440, -.9)), .8)
              + at(140, 466, standing(NIMBIT), .85, flip=True) + at(800, 466, standing(WISPOOK), .85)
              + scatter(2, 130, (0, 0, 940, 480), raindrop))
@@ -84,7 +85,7 @@ def defeat_ribbon():
 
 
 add_piece(FOLDER + 'ribbon-win.png', 500, 120, banner, RED, 'VICTORY!', density=1)
-add_piece(FOLDER + 'btn-summon-defeat.png', 104, 104, way_on, PLUM, lambda: egg_icon(GOLD))
-add_piece(FOLDER + 'btn-campaign-defeat.png', 104, 104, way_on, '#FF9A2B', crossed_swords)
-add_piece(FOLDER + 'btn-upgrade-defeat.png', 104, 104, way_on, BLUE, lambda: at(0, 0, arrow_icon(GREEN), turn=-90))
+add_piece(FOLDER + 'btn-summon-defeat.png', 96, 96, way_on, PLUM, lambda: egg_icon(GOLD))
+add_piece(FOLDER + 'btn-campaign-defeat.png', 96, 96, way_on, '#FF9A2B', crossed_swords)
+add_piece(FOLDER + 'btn-upgrade-defeat.png', 96, 96, way_on, BLUE, lambda: at(0, 0, arrow_icon(GREEN), turn=-90))
 add_piece('Replace/Store/ProductUpdate/btn-update3.png', 280, 90, button_face, '#58C234', '', '', 28)

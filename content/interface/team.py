@@ -1,11 +1,10 @@
 """Team selection: a training yard, the stage that the team stands on, and the rack of cards."""
 from interface.declare import add_icon, add_piece
-from paint import (BLUE, CREAM, GOLD, NIGHT, PINK, RED, SNOW, STONE, WOOD, arch, at, bolt_icon, bush, cel, clip, each,
-                   edge, faded, flat, frame, glow, inset, light_panel, line, mountain, oval, poly, ramp, round_icon,
-                   shade, small, tile, tree)
+from paint import (BLUE, CREAM, GOLD, NIGHT, PINK, RED, SNOW, STONE, WOOD, arch, at, bolt_icon, box, bush, cel, clip,
+                   each, edge, faded, flat, frame, glow, inset, jewel, light_panel, line, mountain, oval, poly, ramp,
+                   round_icon, shade, small, tile, tree)
 from pipeline import picture
 from scenery import objects
-from scenery.landmarks import palace
 from scenery.landscape import hills, hoop, motes, place, puff_cloud, rectangle, vignette
 from scenery.plants import tufts
 
@@ -18,7 +17,7 @@ def training_yard():
     """The middle stays pale, since one picker writes on it in black."""
     art = ramp(rectangle(0, 0, 1136, 330), '#3FA9F5', '#8FDCFF', '#E3FAFF')
     art += place(puff_cloud(), (70, 130, 1.2), (1070, 150, 1.1), (420, 100, .8), (760, 96, .9))
-    art += each(mountain, [(30, 310, .9, '#A9C8F5'), (1110, 310, 1, '#97B6F0')]) + at(568, 300, palace(), 1.3)
+    art += each(mountain, [(30, 310, .9, '#A9C8F5'), (1110, 310, 1, '#97B6F0')])
     art += hills('-20,296 300,280 800,284 1156,296', '#A8E35C', '#4FB03F', 660)
     art += tufts(5, 170, (0, 310, 1136, 640), '#48A53C', (SNOW, PINK, '#FFE566'))
     art += edge(oval(568, 500, 530, 200), '#D1A05F', 5) + ramp(oval(568, 500, 530, 200), '#FFF0C8', '#F0CE8F')
@@ -31,7 +30,8 @@ def training_yard():
 
 def swag(x):
     """One loop of the stage's valance."""
-    folds = line(f'{x - 50},8 {x},22 {x + 50},8', shade(shade(RED)), 2) + line(f'{x - 67},10 {x},37 {x + 67},10', GOLD, 5)
+    hem = line(f'{x - 67},10 {x},37 {x + 67},10', GOLD, 5)
+    folds = line(f'{x - 50},8 {x},22 {x + 50},8', shade(shade(RED)), 2) + hem
     return cel(f'{x - 68},0! {x + 68},0! {x + 68},12! {x},40 {x - 68},12!', RED, folds, 3, 2.2)
 
 
@@ -59,7 +59,13 @@ def pedestal():
             + ramp(oval(0, -2, 46, 12), '#3F8FE0', '#A8E8FF') + hoop(0, -2, 33, 7.5, '#FFFFFFAA', 1.6, '6 5'))
 
 
-add_piece(FOLDER + 'my-team-all-cards-back.png', 940, 180, light_panel, WOOD, 10)
+@picture(FOLDER + 'my-team-all-cards-back.png', 940, 180)
+def card_rack():
+    """The list scrolls between two posts."""
+    post = cel(box(14, 12, 35, 156, 6), WOOD, '', 3, 2) + jewel(33, 90, 8, BLUE)
+    return light_panel(940, 180, WOOD, 10) + post + at(940, 0, post, flip=True) + frame(940, 180, WOOD, 10)
+
+
 add_icon('Replace/Store/ProductUpdate/power-icon.png', 40, lambda: round_icon(RED) + at(0, 0, bolt_icon(), .72),
          density=4)
 add_piece('Replace/Simulation/btn-product-cell.png', 140, 140, tile, BLUE)
