@@ -1,7 +1,8 @@
-// What the collection costs to open and to scroll, without the GL driver's own work. With 1,000 creatures it should
-// open within 100 ms, and a frame of scrolling should cost what it does with 30.
+// What the collection costs to open and to scroll. With 1,000 creatures it should open within 100 ms, and a frame of
+// scrolling should cost what it does with 30.
 #include <benchmark/benchmark.h>
 
+#include "engine/render/image.h"
 #include "engine/render/renderer.h"
 #include "game/care/my_collection.h"
 #include "game/village/game_hud.h"
@@ -22,42 +23,40 @@ struct Collector : test_support::Veteran {
             test_support::giveCreature(species[i % species.size()].productid, static_cast<int>(i % 30) + 1);
         }
     }
-
-    void frame() {
-        step();
-        renderer.beginFrame(frameSize());
-        getEngine().draw(renderer);
-        renderer.endFrame();
-    }
-
-    Renderer renderer;
 };
 
-/// From the request to the first frame. Each opening is the first of its launch, so no picture is known yet.
+/// From the request to real pixels with every card in its place. Each opening is the first of its launch, so its
+/// pictures are read, decoded and uploaded too.
 void openCollection(benchmark::State& state) {
     Collector player(state.range(0));
     for ([[maybe_unused]] auto opening : state) {
         state.PauseTiming();
         player.returnToVillage();
+        benchmark::DoNotOptimize(player.capture());
         state.ResumeTiming();
         openPanel(PanelId::Collection);
-        player.frame();
+        player.wait(0.35F);
+        benchmark::DoNotOptimize(player.capture());
     }
 }
 BENCHMARK(openCollection)->Arg(kFew)->Arg(kMany)->Iterations(10)->Unit(benchmark::kMillisecond);
 
-/// A fast scroll from end to end and back.
+/// A fast scroll from end to end and back: updating and batching, without the GL driver's own work.
 void frameOfScrolling(benchmark::State& state) {
     Collector player(state.range(0));
     openPanel(PanelId::Collection);
     player.wait(1);
     auto* table = player.find<TableView>();
+    Renderer renderer;
     Vec2 stride = scaled(0, 20);
     for ([[maybe_unused]] auto frame : state) {
         const float next = table->getContentOffset().y + stride.y;
         if (next < table->getMinOffset().y || next > table->getMaxOffset().y) stride = -stride;
         table->setContentOffset(table->getContentOffset() + stride);
-        player.frame();
+        player.step();
+        renderer.beginFrame(frameSize());
+        player.getEngine().draw(renderer);
+        renderer.endFrame();
     }
 }
 BENCHMARK(frameOfScrolling)->Arg(kFew)->Arg(kMany)->Iterations(5000)->Unit(benchmark::kMicrosecond);

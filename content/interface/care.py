@@ -76,7 +76,7 @@ def row_of_books(floor, rng):
     return art
 
 
-@picture(COLLECTION + 'bg-my-collection.png', WIDTH, HEIGHT, density=1.25)
+@picture(COLLECTION + 'bg-my-collection.png', WIDTH, HEIGHT, density=1)
 def library():
     rng = random.Random(6)
     shelves = ''.join(ramp(box(0, floor - SHELF_HEIGHT, WIDTH, SHELF_HEIGHT, .1), NIGHT, mix(DARK_WOOD, NIGHT, .5))

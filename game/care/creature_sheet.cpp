@@ -95,7 +95,7 @@ void CreatureSheet::loadLevelUpControls() {
     add(createWhiteLabel("Level Up", kCaptionSize), {.at = caption});
 
     maxLevelGroup = add(Node::create());
-    maxLevelGroup->add(createWhiteLabel("Max Level", kCaptionSize)->box(scaledSize(200, 60))->outline(kBlack, 2),
+    maxLevelGroup->add(createWhiteLabel("Max Level", kCaptionSize)->box(scaledSize(200, 60))->outline(kWhite, 2),
                        {.at = caption + scaled(75, 0), .anchor = kAnchorMiddleLeft, .color = kRed});
 
     levelUpGroup = add(Node::create());
