@@ -2,6 +2,8 @@
 // scrolling should cost what it does with 30.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
 #include "game/care/my_collection.h"
@@ -25,19 +27,39 @@ struct Collector : test_support::Veteran {
     }
 };
 
-/// From the request to real pixels with every card in its place. Each opening is the first of its launch, so its
-/// pictures are read, decoded and uploaded too.
+template <class Work>
+double millisecondsFor(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// From the request to the pixels of the first frame. Each opening is the first of its launch, so its pictures are
+/// read, decoded and uploaded too. The counters time the frame that first has every card in place, and the one after
+/// it: that last is what drawing and reading back any frame costs on this machine.
 void openCollection(benchmark::State& state) {
     Collector player(state.range(0));
+    const auto drawFrame = [&player] {
+        player.step();
+        benchmark::DoNotOptimize(player.capture());
+    };
+    double cardsFrame = 0;
+    double plainFrame = 0;
     for ([[maybe_unused]] auto opening : state) {
         state.PauseTiming();
         player.returnToVillage();
-        benchmark::DoNotOptimize(player.capture());
+        drawFrame();
         state.ResumeTiming();
         openPanel(PanelId::Collection);
-        player.wait(0.35F);
-        benchmark::DoNotOptimize(player.capture());
+        drawFrame();
+        state.PauseTiming();
+        player.wait(0.3F);
+        cardsFrame += millisecondsFor(drawFrame);
+        plainFrame += millisecondsFor(drawFrame);
+        state.ResumeTiming();
     }
+    state.counters["cards_frame_ms"] = {cardsFrame, benchmark::Counter::kAvgIterations};
+    state.counters["plain_frame_ms"] = {plainFrame, benchmark::Counter::kAvgIterations};
 }
 BENCHMARK(openCollection)->Arg(kFew)->Arg(kMany)->Iterations(10)->Unit(benchmark::kMillisecond);
 
