@@ -35,14 +35,15 @@ double millisecondsFor(Work work) {
 }
 
 /// From the request to the pixels of the first frame. Each opening is the first of its launch, so its pictures are
-/// read, decoded and uploaded too. The counters time the frame that first has every card in place, and the one after
-/// it: that last is what drawing and reading back any frame costs on this machine.
+/// read, decoded and uploaded too. The counters time the building alone, the first frame with every card in place,
+/// and the frame after it, which is what drawing and reading back any frame costs on this machine.
 void openCollection(benchmark::State& state) {
     Collector player(state.range(0));
     const auto drawFrame = [&player] {
         player.step();
         benchmark::DoNotOptimize(player.capture());
     };
+    double building = 0;
     double cardsFrame = 0;
     double plainFrame = 0;
     for ([[maybe_unused]] auto opening : state) {
@@ -50,7 +51,7 @@ void openCollection(benchmark::State& state) {
         player.returnToVillage();
         drawFrame();
         state.ResumeTiming();
-        openPanel(PanelId::Collection);
+        building += millisecondsFor([] { openPanel(PanelId::Collection); });
         drawFrame();
         state.PauseTiming();
         player.wait(0.3F);
@@ -58,6 +59,7 @@ void openCollection(benchmark::State& state) {
         plainFrame += millisecondsFor(drawFrame);
         state.ResumeTiming();
     }
+    state.counters["building_ms"] = {building, benchmark::Counter::kAvgIterations};
     state.counters["cards_frame_ms"] = {cardsFrame, benchmark::Counter::kAvgIterations};
     state.counters["plain_frame_ms"] = {plainFrame, benchmark::Counter::kAvgIterations};
 }
