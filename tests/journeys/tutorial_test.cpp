@@ -1,4 +1,5 @@
-#include <gmock/gmock.h>
+#include <fmt/core.h>
+#include <gtest/gtest.h>
 
 #include "engine/io/settings.h"
 #include "game/battle/fight_win_loose.h"
@@ -51,12 +52,13 @@ Node* nextTouch(const Player& player) {
 void followTheHand(Player& player, const std::function<bool()>& done) {
     constexpr int kMostTouches = 60;
     constexpr float kLongestFight = 120;
+    constexpr float kReadingTime = 2.5F;
     constexpr float kFrame = 0.05F;
     for (int touches = 0; touches < kMostTouches; ++touches) {
         if (!player.waitUntil([&] { return done() || nextTouch(player) != nullptr; }, kLongestFight, kFrame)) return;
-        player.wait(1, kFrame);
+        player.wait(kReadingTime, kFrame);
         if (done()) return;
-        player.picture("tutorial-" + std::to_string(100 + touches).substr(1));
+        player.picture(fmt::format("tutorial-goal-{}-touch-{:02}", settings().getInt(kKeyGoalNo), touches));
         player.tap(nextTouch(player));
     }
     FAIL() << "the hand leads in a circle. " << player.screen();
