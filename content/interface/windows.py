@@ -35,7 +35,7 @@ add_piece(STORE + 'btn-test-anim-product.png', 320, 220, tile, TWILIGHT)
 add_piece(STORE + 'upgrade-progress-bar-back.png', 200, 36, bar_track, GOLD)
 add_piece(STORE + 'upgrade-progress-bar-over.png', 186, 22, bar_fill, GREEN)
 add_piece(STORE + 'ProductUpdate/bg-product-evolve-info.png', 760, 480, dark_panel, density=1.5)
-add_piece(STORE + 'ProductInfo/all-cards-holder.png', 980, 500, light_panel, density=1.5)
+add_piece(STORE + 'ProductInfo/all-cards-holder.png', 980, 500, light_panel, density=1.25)
 add_piece('Images/Store/bg-sub-window-back.png', 640, 400, titled, 12, 82, RED)
 # The welcome text runs almost from edge to edge, so this frame is thin.
 add_piece(STORE + 'Messege/bgPopupBack.png', 560, 300, titled, 4, 74, RED)
