@@ -61,6 +61,7 @@ void GameHud::loadStorePanel(PanelId id) {
         case PanelId::MarketGemShop: return loadMarket(id);
 
         case PanelId::RewardQueue: add(RewardCollectPanel::create(), {.z = kRewardZ}); return;
+        case PanelId::ResultSimulation: return;
 
         case PanelId::CampaignHub:
             // A hub left underneath would go on fighting with creatures that may since have been sold.

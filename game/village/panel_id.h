@@ -29,6 +29,8 @@ enum class PanelId {
     Tavern = 23,
     DeveloperMenu = 101,
     FightSimulation = 102,
+    /// The developer menu asks for it, but there is no such panel.
+    ResultSimulation = 103,
     UpgradeSimulation = 104,
     PackOffer = 105,
 };
