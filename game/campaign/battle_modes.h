@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "game/app/ids.h"
+
+// What the Heroic Track and the tower have in common.
+
+namespace game {
+
+class AlertViewDelegate;
+
+/// Whether the campaign has come as far as that battle. A finished campaign keeps every mode open.
+[[nodiscard]] bool hasReachedBattle(int battleId);
+
+/// Tells the player at which battle a mode opens.
+void showModeLocked(int unlockBattleId, AlertViewDelegate* delegate = nullptr, int alertTag = -1);
+
+/// Makes that the fight mode, and opens its team selection with a Fight button.
+void chooseTeamFor(FightMode mode);
+
+/// A reward text with one more pair at its end.
+[[nodiscard]] std::string withReward(const std::string& reward, ResourceId resource, int amount);
+
+}  // namespace game
