@@ -41,9 +41,11 @@ def podium():
 @picture('Replace/Fight/HeroicTrack/bg-heroic-track.png', WIDTH, HEIGHT, density=1.5)
 def heroic_arena():
     """A colosseum at dusk. The sky is dark where the timer is written, and brightest behind the boss."""
-    art = heavens(WALL_FOOT, '#1E1248', '#3A1F6F', '#B0407A', '#FF9A4D') + motes(4, 90, (0, 70, WIDTH, 230), '#FFE9D6', 1.8)
+    art = heavens(WALL_FOOT, '#1E1248', '#3A1F6F', '#B0407A', '#FF9A4D')
+    art += motes(4, 90, (0, 70, WIDTH, 230), '#FFE9D6', 1.8)
     art += glow(MIDDLE, 320, 260, '#FFD27A') + mist('#FF7AA8', (250, 200, 260), (900, 190, 280))
-    art += arcade(340, 62, 21, '#7A4A8F', ('#D9587A', '#FFA85F')) + arcade(WALL_FOOT, 78, 13, '#66408A', (NIGHT, '#4A2560'))
+    art += arcade(340, 62, 21, '#7A4A8F', ('#D9587A', '#FFA85F'))
+    art += arcade(WALL_FOOT, 78, 13, '#66408A', (NIGHT, '#4A2560'))
     art += ramp(rectangle(0, WALL_FOOT, WIDTH, HEIGHT - WALL_FOOT), '#B8687A', '#6A3A70', '#35204F')
     art += pebbles(4, 60, (0, WALL_FOOT + 16, WIDTH, HEIGHT), '#8A5580') + faded(glow(MIDDLE, 360, 220, '#FFE0A0'), .7)
     art += podium() + mirrored(brazier(70, '#C9AEE8'), (262, 500, 1.35))

@@ -39,7 +39,8 @@ def fairground():
     art += bunting() + at(WIDTH, 0, bunting(), flip=True)
     art += at(70, 370, balloon(RED), 1.15) + at(1070, 350, balloon(BLUE), 1.05)
     art += glow(70, 580, 130, '#FFD9A0') + glow(1066, 580, 130, '#FFD9A0')
-    art += at(56, 618, present(BLUE), 1.3) + at(58, 542, present(PINK, CREAM), .85, -5) + at(120, 628, present(GREEN), .7)
+    art += at(56, 618, present(BLUE), 1.3) + at(58, 542, present(PINK, CREAM), .85, -5)
+    art += at(120, 628, present(GREEN), .7)
     art += at(1086, 570, present(RED), 1, 6) + at(1066, 626, treasure_chest(), 1.45)
     return art + place(gem(), (1010, 618, .7), (1120, 622, .6))
 

@@ -1,5 +1,5 @@
 """The jigsaw's thirteen pictures: each prize creature at home, with something to find in every piece."""
-from creatures import fitted
+from creatures import all_species, fitted
 from interface.jigsaw import BOARD_H, BOARD_W, FOLDER
 from paint import GOLD, PINK, SNOW, at, bolt_icon, faded, flame, glow, ground_shadow, rays, star_icon
 from pipeline import add_picture, contact_sheet, gallery
@@ -13,7 +13,7 @@ from scenery.plants import bamboo, cactus, coral, fern, kelp, palm, pumpkin, ree
 
 WHOLE = (0, 0, BOARD_W, BOARD_H)
 STAGE_ZOOM = .9
-HERO_X, HERO_Y, HERO_W, HERO_H = 350, 200, 340, 290
+HERO_X, HERO_FEET, HERO_W, HERO_H = 350, 340, 340, 290
 
 
 def embers():
@@ -33,7 +33,8 @@ def spray():
 
 
 def campfire():
-    return glow(0, -30, 70, '#FFB83D') + at(0, -14, flame(), .8) + at(-20, 4, boulder(), .45) + at(20, 4, boulder(), .45)
+    stones = at(-20, 4, boulder(), .45) + at(20, 4, boulder(), .45)
+    return glow(0, -30, 70, '#FFB83D') + at(0, -14, flame(), .8) + stones
 
 
 def fallen_star():
@@ -67,7 +68,10 @@ def scene(species_id):
     # The stage's landmark goes to the left, where the creature does not hide it.
     art = at(130 - STAGE_WIDTH / 2 * STAGE_ZOOM, 0, stage(), STAGE_ZOOM)
     halo = faded(glow(0, 0, 210, '#FFF9D9'), .75) + rays(420, '#FFFFFF', .07)
-    art += ground_shadow(HERO_X, HERO_Y + HERO_H / 2 - 8, 130) + at(HERO_X, HERO_Y, halo + fitted(species_id, HERO_W, HERO_H))
+    bounds = all_species()[species_id].bounds
+    height = min(HERO_H, HERO_W * bounds.height / bounds.width)
+    art += ground_shadow(HERO_X, HERO_FEET - 8, 130)
+    art += at(HERO_X, HERO_FEET - height / 2, halo + fitted(species_id, HERO_W, HERO_H))
     art += at(84, 358, left(), 1.3) + at(560, 374, right(), 1.15)
     return art + air() + vignette(BOARD_W, BOARD_H)
 

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/io/settings.h"
+#include "game/events/daily_bonus.h"
+#include "game/events/daily_bonus_panel.h"
+#include "game/events/daily_calendar.h"
+#include "tests/support/edited_assets.h"
+#include "tests/support/scenarios.h"
+
+namespace game {
+namespace {
+
+using namespace test_support;  // NOLINT(google-build-using-namespace)
+
+void openCalendar(Player& player) {
+    tapBuilding(player, Building::DailyBonus);
+    player.step();
+}
+
+/// False when Check In offers nothing.
+bool checkIn(Player& player) {
+    player.tap("Check In");
+    player.wait(0.6F);
+    return player.sees("Claim Bonus");
+}
+
+/// Claims until nothing is offered, and returns how often.
+int claimAll(Player& player) {
+    int claims = 0;
+    for (; checkIn(player); ++claims) {
+        player.tap("Claim");
+        if (!player.waitUntil([&] { return player.find("Claim Bonus") == nullptr; }, 6, 0.25F)) break;
+    }
+    return claims;
+}
+
+TEST(DailyBonus, MissedDaysWaitAndArePaidInOrder) {
+    Veteran player;
+    const int bucks = amountOf(ResourceId::Bucks);
+    const int food = amountOf(ResourceId::Food);
+    const int materials = amountOf(ResourceId::EvoMaterials);
+    const int creatures = player.queryInt("SELECT COUNT(*) FROM my_product");
+    openCalendar(player);
+    ASSERT_TRUE(checkIn(player));
+    player.picture("daily-claim");
+    player.tap("Claim");
+    player.wait(1);
+    EXPECT_TRUE(player.sees(containing("23 : 59 : "))) << player.screen();
+    player.picture("daily-countdown");
+    EXPECT_FALSE(DailyBonusPanel::isDailyBonusAvailable());
+
+    player.moveClock(3 * kDay);
+    player.returnToVillage();
+    EXPECT_TRUE(DailyBonusPanel::isDailyBonusAvailable());
+    openCalendar(player);
+    player.picture("daily-waiting");
+    for (int day = 2; day <= 4; ++day) {
+        ASSERT_TRUE(checkIn(player));
+        player.tap("Claim");
+        player.wait(day == 4 ? 3 : 0.6F);
+    }
+    player.picture("daily-creature");
+    tapClose(player);
+    EXPECT_EQ(player.find<DailyBonusPanel>(), nullptr);
+
+    player.returnToVillage();
+    EXPECT_EQ(amountOf(ResourceId::Bucks), bucks + 20);
+    EXPECT_EQ(amountOf(ResourceId::Food), food + 2000);
+    EXPECT_EQ(amountOf(ResourceId::EvoMaterials), materials + 20);
+    EXPECT_EQ(player.queryInt("SELECT COUNT(*) FROM my_product"), creatures + 1);
+    EXPECT_EQ(app().products.back()->productInfo.star, 2);
+    openCalendar(player);
+    EXPECT_FALSE(checkIn(player));
+}
+
+TEST(DailyBonus, NeitherReopeningNorASetBackClockGivesMoreDays) {
+    Veteran player;
+    openCalendar(player);
+    EXPECT_EQ(claimAll(player), 1);
+    player.leaveFor(kDay);
+    player.step();
+    tapClose(player);
+    openCalendar(player);
+    EXPECT_EQ(claimAll(player), 1);
+    EXPECT_NEAR(settings().getInt(kKeyExtraSecondsDailyBonus), kDay, 30);
+
+    for (const int jump : {-3 * kDay - kHour, 3 * kDay + kHour}) {
+        tapClose(player);
+        player.moveClock(jump);
+        openCalendar(player);
+        EXPECT_EQ(claimAll(player), 0);
+    }
+    EXPECT_EQ(daily_calendar::currentDay(), 2);
+}
+
+TEST(DailyBonus, TheCalendarStartsOverADayAfterItsLastClaim) {
+    Veteran player;
+    settings().setInt(kKeyCollectedDailyBonusDay, 28);
+    player.moveClock(100 * kDay);
+    openCalendar(player);
+    EXPECT_EQ(claimAll(player), 2);
+    EXPECT_EQ(player.count("Progress 0/30"), 1) << player.screen();
+    player.leaveFor(kDay);
+    player.step();
+    EXPECT_EQ(claimAll(player), 1);
+}
+
+TEST(DailyBonus, AShortFileOffersOnlyItsDays) {
+    namespace fs = std::filesystem;
+    const EditedAssets assets("UPDATE product_info SET star = 4 WHERE star = 5");
+    // The folder is a link to the built one, which must stay as it is.
+    const fs::path store = fs::path(assets.path()) / "Replace/Store";
+    const fs::path built = fs::canonical(store);
+    fs::remove(store);
+    fs::copy(built, store, fs::copy_options::recursive);
+    std::ofstream(store / "DailyBonus/daily-bonus-data.json") << R"({"BonusData": [{"type": 7}, {"type": 9}, 5]})";
+
+    Veteran player(2, {.assetsFolder = assets.path()});
+    const std::size_t creatures = app().products.size();
+    player.moveClock(10 * kDay);
+    openCalendar(player);
+    EXPECT_EQ(player.findAll<DailyBonus>().size(), 3U);
+    EXPECT_EQ(claimAll(player), 3);
+    EXPECT_EQ(app().products.size(), creatures);
+    EXPECT_EQ(player.audio().timesPlayed("summon-showing.mp3"), 0);
+}
+
+}  // namespace
+}  // namespace game
