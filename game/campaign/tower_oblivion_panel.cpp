@@ -63,7 +63,8 @@ void TowerOblivionPanel::removeFromParentAndCleanup(bool cleanup) {
 
 void TowerOblivionPanel::loadScrollView() {
     Node* container = Node::create();
-    Sprite* cave = addSprite(container, kReplaceFightTowerOblivionPath + "bg-tower-oblivion-map.jpg", {.anchor = Vec2{}});
+    Sprite* cave =
+        addSprite(container, kReplaceFightTowerOblivionPath + "bg-tower-oblivion-map.jpg", {.anchor = Vec2{}});
     cave->setScale(scaleForWidth(cave, panelSize.width), uiScale());
     container->setContentSize(cave->getScaledSize());
     const Size view{panelSize.width, panelSize.height - 80 * uiScale()};

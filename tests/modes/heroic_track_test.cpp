@@ -34,7 +34,8 @@ void expectFightRefused(Player& player) {
 TEST(HeroicTrack, LevelsAndPercents) {
     EXPECT_EQ(heroic_track::getProductLevel(10), 1000);
     EXPECT_EQ(heroic_track::getProductLevel(30), 1250);
-    const int cases[][3] = {{1000, 1000, 0}, {1, 1000, 99}, {0, 1000, 100}, {70, 1000, 93}, {-25, 1000, 102}, {5, 0, 0}};
+    const int cases[][3] = {{1000, 1000, 0}, {1, 1000, 99},    {0, 1000, 100},
+                            {70, 1000, 93},  {-25, 1000, 102}, {5, 0, 0}};
     for (const auto& [health, full, percent] : cases) EXPECT_EQ(heroic_track::damagePercent(health, full), percent);
 }
 

@@ -62,7 +62,11 @@ TEST(Jigsaw, FreeThenPaidPiecesWinTheCreature) {
 TEST(Jigsaw, ClaimsAccrueByTheHourUpToFive) {
     Veteran player;
     const int cases[][3] = {// Stored claims, minutes away, claims on opening.
-                            {-1, 30, 0}, {1, 150, 3}, {-1, 600, 5}, {5, 600, 5}, {2, -300, 2}};
+                            {-1, 30, 0},
+                            {1, 150, 3},
+                            {-1, 600, 5},
+                            {5, 600, 5},
+                            {2, -300, 2}};
     for (const auto& [stored, minutes, claims] : cases) {
         settings().setInt("jigsaw-freeclaimleft-key", stored);
         settings().setInt("claimCapabilityKey", GameApp::getTime());
@@ -98,7 +102,8 @@ TEST(Jigsaw, EveryPuzzleHasItsPictureAndAStoppedOneKeepsItsLastCover) {
     jigsaw::Puzzle puzzle = jigsaw::puzzleOf(jigsaw::kFirstPieceCount);
     for (int i = 0; i < 14; ++i, puzzle = jigsaw::puzzleAfter(puzzle)) {
         EXPECT_EQ(puzzle.rows() * puzzle.columns(), puzzle.pieces);
-        EXPECT_TRUE(files().exists(kImagesMinigameMinigameJigsawPath + std::to_string(puzzle.productId) + "-jigsaw.jpg"));
+        EXPECT_TRUE(
+            files().exists(kImagesMinigameMinigameJigsawPath + std::to_string(puzzle.productId) + "-jigsaw.jpg"));
     }
     EXPECT_EQ(puzzle.pieces, 64);
 

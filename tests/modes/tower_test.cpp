@@ -43,7 +43,8 @@ TEST(Tower, OnlyTheCurrentFloorOfAnUnlockedTowerCanBeFought) {
     openTower(player, 5);
     EXPECT_TRUE(player.sees("Fight"));
     player.picture("tower");
-    for (const auto& [floor, answer] : {std::pair{"3", "Completed!"}, {"tower-oblivion-locked.png", "Locked!"}}) {
+    for (const auto& [floor, answer] :
+         {std::pair{byText("3"), "Completed!"}, {byPicture("tower-oblivion-locked.png"), "Locked!"}}) {
         player.tap(floor);
         EXPECT_TRUE(player.sees(answer)) << player.screen();
         player.tap("OK");
@@ -52,6 +53,7 @@ TEST(Tower, OnlyTheCurrentFloorOfAnUnlockedTowerCanBeFought) {
 
     openTower(player, static_cast<int>(TowerOblivion::sharedManager()->floors().size()));
     EXPECT_EQ(player.find("Fight"), nullptr);
+    player.picture("tower-all-won");
 }
 
 TEST(Tower, AWonFloorPaysAndOpensTheNext) {
