@@ -123,6 +123,7 @@ TEST(Road, TheNinthWinOpensTheHeroicTrack) {
     giveChampions();
     ASSERT_TRUE(playCurrentBattle(player));
     EXPECT_TRUE(settings().getBool("heroicTrackUnlockPopup"));
+    EXPECT_TRUE(settings().contains(kKeyLastHeroicTrackUpdateTime));
 }
 
 TEST(Road, TheLastWinOfAMapOpensTheNext) {
