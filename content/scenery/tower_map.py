@@ -14,6 +14,8 @@ WIDTH, HEIGHT = 1136, 3500
 PLACES = ((350, 1610), (200, 1495), (350, 1390), (190, 1285), (360, 1215), (175, 1090), (330, 1000), (190, 895),
           (345, 760), (180, 655), (345, 550), (195, 430), (345, 300), (190, 200), (340, 80))
 FEET_BELOW_BUTTON = 36
+# A wider window stretches the picture but not the buttons' places, so the ledges are broad and reach to the left.
+LEDGE_SHIFT, LEDGE_SIZE = .95, 1.3
 # From the top down: the colour of the air, of the rock, of a ledge's top, and of the light.
 STRATA = (('#3F8F9F', '#4F6F96', '#7FCB5A', '#F6FF9A'), ('#35559F', '#454F9A', '#5FB5B5', '#9AF0FF'),
           ('#3F35A0', '#4A3F9F', '#8F9CF0', '#7DE8FF'), ('#5F2A8F', '#5F358F', '#C98FE0', '#FF9BEA'),
@@ -81,7 +83,7 @@ def shelves():
 @picture('Replace/Fight/TowerOblivion/bg-tower-oblivion-map.jpg', WIDTH, HEIGHT, density=1)
 def tower_map():
     airs, rocks, _, lights = zip(*STRATA)
-    feet = [(2 * x, HEIGHT - 2 * y + FEET_BELOW_BUTTON) for x, y in PLACES]
+    feet = [(2 * x * LEDGE_SHIFT, HEIGHT - 2 * y + FEET_BELOW_BUTTON) for x, y in PLACES]
     art = ramp(rectangle(0, 0, WIDTH, HEIGHT), *airs) + glow(WIDTH / 2, -40, 520, '#F6FFD6')
     art += each(far_arch, range(640, HEIGHT - 300, 470))
     art += crags(1, 300, [mix(air, NIGHT, .25) for air in airs], False) + crags(2, 170, rocks, True)
@@ -93,7 +95,7 @@ def tower_map():
     art += shelves() + each(rope_bridge, zip(feet, feet[1:]))
     for x, y in feet:
         _, rock, turf, shine = STRATA[stratum_at(y)]
-        art += faded(glow(x, y - 50, 150, shine), .4) + at(x, y, ledge(rock, turf))
+        art += faded(glow(x, y - 50, 150, shine), .4) + at(x, y, ledge(rock, turf), LEDGE_SIZE)
     depth = HEIGHT / len(STRATA)
     return art + ''.join(fireflies(shine, 22, (0, depth * i, WIDTH, depth * (i + 1)), shine)
                          for i, shine in enumerate(lights))

@@ -22,7 +22,7 @@ void chooseTeamFor(FightMode mode) {
     hud()->add(NewChooseTeam::create(mode, true), {.z = GameHud::kPanelZ});
 }
 
-std::string withReward(const std::string& reward, ResourceId resource, int amount) {
+std::string setResourcesRewardAmount(const std::string& reward, ResourceId resource, int amount) {
     return reward + (reward.empty() ? "" : ";") + std::to_string(toInt(resource)) + "," + std::to_string(amount);
 }
 

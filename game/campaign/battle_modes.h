@@ -20,6 +20,6 @@ void showModeLocked(int unlockBattleId, AlertViewDelegate* delegate = nullptr, i
 void chooseTeamFor(FightMode mode);
 
 /// A reward text with one more pair at its end.
-[[nodiscard]] std::string withReward(const std::string& reward, ResourceId resource, int amount);
+[[nodiscard]] std::string setResourcesRewardAmount(const std::string& reward, ResourceId resource, int amount);
 
 }  // namespace game

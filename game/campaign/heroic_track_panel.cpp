@@ -1,5 +1,7 @@
 #include "game/campaign/heroic_track_panel.h"
 
+#include <algorithm>
+
 #include "engine/audio/audio.h"
 #include "engine/base/random.h"
 #include "game/body/product_body.h"
@@ -82,14 +84,14 @@ void HeroicTrackPanel::checkIfNecessaryUserDefaultVariablesSavedForTheFirstTime(
 
 std::string HeroicTrackPanel::getResourcesRewardAmount(bool eliminated) {
     if (eliminated) {
-        return withReward(withReward({}, ResourceId::Bucks, kEliminationBucks), ResourceId::EvoMaterials,
-                          kEliminationMaterials);
+        return setResourcesRewardAmount(setResourcesRewardAmount({}, ResourceId::Bucks, kEliminationBucks),
+                                        ResourceId::EvoMaterials, kEliminationMaterials);
     }
     switch (randomSource().below(kPrizeKinds)) {
-        case 0: return withReward({}, ResourceId::Coins, getCoinsLootAmount());
-        case 1: return withReward({}, ResourceId::Food, getFoodsLootAmount());
-        case 2: return withReward({}, ResourceId::Bucks, getBucksRewardAmount());
-        default: return withReward({}, ResourceId::EvoMaterials, getEvoMaterialRewardAmount());
+        case 0: return setResourcesRewardAmount({}, ResourceId::Coins, getCoinsLootAmount());
+        case 1: return setResourcesRewardAmount({}, ResourceId::Food, getFoodsLootAmount());
+        case 2: return setResourcesRewardAmount({}, ResourceId::Bucks, getBucksRewardAmount());
+        default: return setResourcesRewardAmount({}, ResourceId::EvoMaterials, getEvoMaterialRewardAmount());
     }
 }
 
@@ -128,7 +130,9 @@ void HeroicTrackPanel::addBattleLeftCountLabel() {
 }
 
 void HeroicTrackPanel::addDamageLabel() {
-    damageValue = addCaptionedValue("Damage: ", {}, kTextSize * uiScale(), 155 * uiScale());
+    // A tall window lifts the Fight button, and the line has to make way.
+    const float y = std::max(155 * uiScale(), fightButton->getBounds().top() + kTextSize * uiScale());
+    damageValue = addCaptionedValue("Damage: ", {}, kTextSize * uiScale(), y);
 }
 
 Label* HeroicTrackPanel::addCaptionedValue(std::string_view caption, std::string_view value, float valueSize, float y) {

@@ -109,11 +109,11 @@ void TowerOblivion::createFightDetails() const {
 }
 
 std::string TowerOblivion::getResourcesRewardAmount() {
-    std::string reward = withReward({}, ResourceId::Coins, getCoinsLootAmount());
-    reward = withReward(reward, ResourceId::Food, getFoodsLootAmount());
-    reward = withReward(reward, ResourceId::Experience, getXpRewardAmount());
-    reward = withReward(reward, ResourceId::Bucks, getBucksRewardAmount());
-    return withReward(reward, ResourceId::EvoMaterials, getEvoMaterialRewardAmount());
+    std::string reward = setResourcesRewardAmount({}, ResourceId::Coins, getCoinsLootAmount());
+    reward = setResourcesRewardAmount(reward, ResourceId::Food, getFoodsLootAmount());
+    reward = setResourcesRewardAmount(reward, ResourceId::Experience, getXpRewardAmount());
+    reward = setResourcesRewardAmount(reward, ResourceId::Bucks, getBucksRewardAmount());
+    return setResourcesRewardAmount(reward, ResourceId::EvoMaterials, getEvoMaterialRewardAmount());
 }
 
 }  // namespace game
