@@ -93,6 +93,17 @@ void StorePanel::loadTitle(std::string_view title) {
                      {.at = Vec2{panelSize.width / 2, y}, .z = kTitleZ});
 }
 
+void StorePanel::loadPopupWindow(std::string_view title, float titleDrop) {
+    loadBackgroundColor(kDeepDim);
+    loadSmallBackground(kReplaceStoreProductUpdatePath + "bg-product-evolve-info.png");
+    loadTopBar(kReplaceStorePath + "bg-store-panel-small-top.png");
+    topBar->place(
+        {.at = Vec2{panelSize.width / 2, background->getBounds().top()}, .scale = uiScale(), .anchor = Vec2{0.5F, 1}});
+    loadCrossButton();
+    loadTitle(title);
+    titleLabel->moveBy(scaled(0, -titleDrop));
+}
+
 void StorePanel::loadCrossButton() {
     loadCrossButton(kReplaceButtonPath + "btn-cross-normal.png");
 }

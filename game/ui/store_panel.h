@@ -57,6 +57,8 @@ public:
 
     /// Starts an endless dark pulse.
     static void highlightSprite(Node* sprite);
+    /// Starts the gentler pulse of a button that gives something away.
+    static void pulseButton(Node* button);
     /// Shows one window of a picture; `corner` is its top-left corner in fractions of the picture.
     static Sprite* cropImage(std::string_view picture, Vec2 corner, Size window, bool scaleToWidth);
     static void addShader(Sprite* sprite, std::string_view name = "grey");
@@ -109,6 +111,9 @@ protected:
     /// Takes its measurements from the top bar.
     void loadBottomBar();
     void loadTitle(std::string_view title);
+    /// The standard pop-up over a deep dim: small window, title band and close button. The title sits `titleDrop`
+    /// layout points lower than `loadTitle` puts it.
+    void loadPopupWindow(std::string_view title, float titleDrop = 0);
     void loadCrossButton();
     void loadCrossButton(std::string_view picture);
 

@@ -59,6 +59,10 @@ void StorePanel::highlightSprite(Node* sprite) {
     sprite->runAction(act::loop({act::tintTo(0.7F, {100, 100, 100}), act::tintTo(0.7F, sprite->getColor())}));
 }
 
+void StorePanel::pulseButton(Node* button) {
+    button->runAction(act::loop({act::delay(0.25F), act::tintTo(0.5F, {150, 150, 150}), act::tintTo(0.5F, kWhite)}));
+}
+
 Sprite* StorePanel::cropImage(std::string_view picture, Vec2 corner, Size window, bool scaleToWidth) {
     Sprite* sprite = Sprite::create(picture);
     if (scaleToWidth) sprite->setScale(scaleForWidth(sprite, window.width));
