@@ -116,9 +116,9 @@ void TavernQuest::loadQuestTable() {
     const Size frame = addSprite(this, kReplaceTavernQuestPath + "all-quests-back.png",
                                  {.at = panelSize.center() + scaled(0, -60), .scale = uiScale()})
                            ->getScaledSize();
-    questTable = add(TableView::create(this, {frame.width, frame.height - 60 * uiScale()},
-                                       ScrollView::Direction::Vertical),
-                     {.at = panelSize.center() + Vec2{-frame.width / 2, 0} + scaled(20, -275), .z = kListZ});
+    questTable =
+        add(TableView::create(this, {frame.width, frame.height - 60 * uiScale()}, ScrollView::Direction::Vertical),
+            {.at = panelSize.center() + Vec2{-frame.width / 2, 0} + scaled(20, -275), .z = kListZ});
 }
 
 void TavernQuest::loadResetLine() {

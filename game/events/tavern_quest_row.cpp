@@ -78,8 +78,8 @@ void TavernQuestRow::lockQuestCallBack(ScrollableButton* lock) {
 void TavernQuestRow::loadDescription(const DBTavernQuestInfo& quest) {
     lockButton = questButton->add(ScrollableButton::create(kUnlockedPicture)->setCallback(lockQuestCallBack),
                                   {.at = kLockPlace, .tag = kUnlockedTag});
-    Label* name =
-        questButton->add(StorePanel::createHeadline(quest.quest_name, 30, 2), {.at = kNamePlace, .anchor = kAnchorLeft});
+    Label* name = questButton->add(StorePanel::createHeadline(quest.quest_name, 30, 2),
+                                   {.at = kNamePlace, .anchor = kAnchorLeft});
     name->setScale(std::min(1.0F, scaleForWidth(name, kNameRoom)));
 
     Sprite* starBox = addSprite(questButton, kReplaceTavernQuestPath + "tavern-quest-star-back.png",

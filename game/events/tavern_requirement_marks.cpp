@@ -14,9 +14,12 @@ constexpr Vec2 kAnchorLeft{0, 0.5F};
 
 /// Hangs a hidden tick on a picture's lower right corner.
 Node* addMark(Sprite* picture, int tag, float scale) {
-    return addSprite(
-        picture, kReplaceStoreChooseTeamPath + "my-team-sel-mark.png",
-        {.at = Vec2{picture->getContentSize().width - 2, 6}, .scale = scale, .name = "markSpr", .tag = tag, .visible = false});
+    return addSprite(picture, kReplaceStoreChooseTeamPath + "my-team-sel-mark.png",
+                     {.at = Vec2{picture->getContentSize().width - 2, 6},
+                      .scale = scale,
+                      .name = "markSpr",
+                      .tag = tag,
+                      .visible = false});
 }
 
 }  // namespace
