@@ -4,8 +4,8 @@
 #include <csignal>
 
 #include "engine/io/files.h"
-#include "tests/desktop/process.h"
 #include "tests/support/loopback_server.h"
+#include "tests/support/process.h"
 
 namespace test_support {
 namespace {

@@ -3,7 +3,7 @@
 #include <csignal>
 
 #include "engine/io/database.h"
-#include "tests/desktop/process.h"
+#include "tests/support/virtual_display.h"
 
 namespace test_support {
 namespace {
@@ -16,11 +16,8 @@ int storedInt(const std::string& file, std::string_view sql) {
 }
 
 TEST(RealWindow, AClickClosesTheWelcomeAndIsSaved) {
-    // The server picks a free display, and prints its number once it is ready.
-    Process server({"Xvfb", "-displayfd", "1", "-screen", "0", "960x540x24", "-nolisten", "tcp", "-noreset"});
-    ASSERT_TRUE(eventually([&] { return server.output().ends_with('\n') || !server.isRunning(); }));
-    ASSERT_TRUE(server.isRunning()) << server.errors();
-    const std::string display = "DISPLAY=:" + std::to_string(std::stoi(server.output()));
+    const VirtualDisplay server("960x540");
+    const std::string display = "DISPLAY=" + server.name();
 
     const TempFolder data;
     const auto goal = [&] {

@@ -1,4 +1,4 @@
-#include "tests/desktop/process.h"
+#include "tests/support/process.h"
 
 #include <fcntl.h>
 #include <spawn.h>
