@@ -4,7 +4,7 @@
 #include "game/app/tag_manager.h"
 #include "game/data/map_placement.h"
 #include "game/data/nursery_data.h"
-#include "game/village/zeku_tiled_map.h"
+#include "game/village/map/zeku_tiled_map.h"
 
 namespace game {
 namespace {

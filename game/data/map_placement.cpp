@@ -1,7 +1,7 @@
 #include "game/data/map_placement.h"
 
 #include "engine/base/numbers.h"
-#include "game/village/zeku_tiled_map.h"
+#include "game/village/map/zeku_tiled_map.h"
 
 namespace game {
 namespace {

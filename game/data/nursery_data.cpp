@@ -2,7 +2,7 @@
 
 #include "game/data/decor_data.h"
 #include "game/data/map_placement.h"
-#include "game/village/nursery.h"
+#include "game/village/map/nursery.h"
 
 namespace game {
 

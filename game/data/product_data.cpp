@@ -8,8 +8,8 @@
 #include "game/data/growth.h"
 #include "game/data/new_creature.h"
 #include "game/data/nursery_data.h"
-#include "game/village/nursery.h"
-#include "game/village/product.h"
+#include "game/village/map/nursery.h"
+#include "game/village/map/product.h"
 
 namespace game {
 namespace {
@@ -140,8 +140,10 @@ bool ProductData::removeProductData(int index, bool egg) {
         return DBMyProduct::deleteDatabase(creature.myProduct->my_productid) &&
                DBMyFighter::deleteDatabase(creature.myFighter.my_fighterid);
     });
-    if (deleted) list.erase(list.begin() + index);
-    return deleted;
+    if (!deleted) return false;
+    if (creature.productNode) creature.productNode->removeFromParent();
+    list.erase(list.begin() + index);
+    return true;
 }
 
 ProductList ProductData::allActiveProductData() {

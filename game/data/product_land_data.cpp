@@ -3,7 +3,7 @@
 #include "engine/base/numbers.h"
 #include "game/data/map_placement.h"
 #include "game/data/product_data.h"
-#include "game/village/product_land.h"
+#include "game/village/map/product_land.h"
 
 namespace game {
 namespace {

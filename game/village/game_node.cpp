@@ -78,6 +78,7 @@ bool GameNode::init() {
     app().gameNode = this;
     windowSize = frameSize();
     setUpBackground();
+    attachGrid();
 
     const bool firstStart = !settings().getBool(kKeyIsUserComesForFirnstTime);
     if (firstStart) settings().setInt(kKeyFirstTimePlayTimeStamp, GameApp::getTime());
@@ -159,10 +160,6 @@ void GameNode::loadDeveloperMode() {
     setAmount(ResourceId::EvoMaterials, 900'000);
     setAmount(ResourceId::Bucks, 900'000);
     hud()->loadProductAnimTestButton();
-}
-
-void GameNode::setTouchEnable() {
-    listenToKeys([this](Key key) { onKeyReleased(key); });
 }
 
 void GameNode::onKeyReleased(Key key) {

@@ -9,6 +9,7 @@
 
 namespace game {
 
+class ObjectPlacer;
 class ScrollableButton;
 
 /// The village: the scrolling content of the game's one scene, whose buildings are the main menu.
@@ -41,6 +42,13 @@ public:
     void setTouchEnable();
     /// Starts placing what `GameApp::pendingPlacementIds` names.
     void createTileSprite();
+    /// Starts placing the pending egg into that nursery.
+    void createProductEgg(int nurseryIndex);
+    /// Buys what is being placed, where it stands.
+    void setMove();
+    void menuCallBack(Node* sender) override;
+    /// Three buttons on the HUD with which a developer tries placing out.
+    static void loadCreateButton();
     void setupIslands();
     void loadAutoRewardButton();
 
@@ -55,11 +63,15 @@ private:
     void markAvailable(Building building, bool available) const;
     static void addArrow(Node* building);
 
+    void attachGrid();
+    static void createCallBack(Node* sender);
+
     void checkDeveloperName();
     void loadDeveloperMode();
     void onKeyReleased(Key key);
 
     Size windowSize;
+    ObjectPlacer* placer = nullptr;
     Weak<ScrollView> scrollView;
     Weak<AlertView> exitDialog;
     std::vector<ScrollableButton*> buildings;

@@ -13,8 +13,21 @@ struct DBMyFighter;
 struct DBMyProduct;
 
 /// The base of everything that stands on the village grid, and the home of a few helpers that every screen uses.
+/// What only buildings do, such as moving and counting down, is in `MapBuilding`.
 class Objects : public Node {
 public:
+    enum class Type { Habitat = 1, Nursery = 2, Creature = 3 };
+    enum class Event {
+        OnFreeGround = 1,
+        OnBlockedGround = 2,
+        HighlightAgain = 3,
+        DropHighlight = 4,
+        TimerRanOut = 5,
+        HatchedAtOnce = 6,
+        NoTimerLeft = 7,
+        FinishedAtOnce = 8,
+    };
+
     /// Every creature is drawn at this one age, whatever its level.
     static constexpr int kAgeLevel = 4;
 
@@ -31,6 +44,8 @@ public:
     [[nodiscard]] static bool checkSpriteTouch(const Node* sprite, Vec2 world);
     /// True when the touch is on a pixel of the picture that is not all zero.
     [[nodiscard]] static bool detect_alpha(const Node* sprite, const Touch& touch, std::string_view picture);
+    /// The endless orange flash of a pointer.
+    static void flashOrange(Node* pointer);
     /// Starts the tutorial hand's endless poke, from where it stands now.
     static void highlightTutorialArrow(Node* hand);
 
@@ -43,6 +58,17 @@ public:
     [[nodiscard]] static int getTotalTime(std::string_view duration);
     /// One gem for each started hour, and at least one.
     [[nodiscard]] static int calculateInstantBucks(int seconds);
+
+    /// Sends an event to the building at that place of its registry, if there is one.
+    static void callSubClassFunction(Event event, Type type, int index);
+
+protected:
+    bool init(Type objectType, int registryIndex);
+    virtual void callSubFunction(Event /*event*/) {}
+
+    Type type = Type::Creature;
+    /// Where its record stands in the registry of its type.
+    int index = 0;
 };
 
 }  // namespace game

@@ -60,7 +60,11 @@ void Objects::highlightTutorialArrow(Node* hand) {
     const float y = hand->getScaleY();
     hand->runAction(act::loop({act::moveTo(0.35F, rest + scaled(30, 0)), act::moveTo(0.25F, rest),
                                act::scaleTo(0.2F, 1.1F * x, 0.9F * y), act::scaleTo(0.2F, x, y)}));
-    hand->runAction(act::loop(
+    flashOrange(hand);
+}
+
+void Objects::flashOrange(Node* pointer) {
+    pointer->runAction(act::loop(
         {act::delay(0.65F), act::tintTo(0.15F, {255, 155, 0}), act::tintTo(0.15F, kWhite), act::delay(0.05F)}));
 }
 

@@ -1,0 +1,222 @@
+#include <gmock/gmock.h>
+
+#include "game/care/product_update.h"
+#include "game/data/decor_data.h"
+#include "game/data/product_land_data.h"
+#include "game/ui/layout.h"
+#include "game/ui/scrollable_button.h"
+#include "game/village/game_hud.h"
+#include "game/village/game_node.h"
+#include "game/village/map/nursery.h"
+#include "game/village/map/product.h"
+#include "game/village/map/product_land.h"
+#include "game/village/map/zeku_tiled_map.h"
+#include "tests/support/edited_assets.h"
+#include "tests/support/scenarios.h"
+
+namespace game {
+namespace {
+
+using test_support::amountOf;
+using test_support::Player;
+using test_support::setAmount;
+using test_support::Veteran;
+using testing::ElementsAre;
+
+constexpr int kElectricStarter = 2821;
+constexpr int kWaterSpecies = 2808;
+constexpr Vec2 kNurseryTile{92, 93};
+
+/// A village with its map objects switched on, and its main menu out of the way.
+struct Builder : Veteran {
+    explicit Builder(test_support::Launch launchOptions = {}) : Veteran(2, std::move(launchOptions)) { buildMap(); }
+
+    void buildMap() {
+        for (ScrollableButton* building : findAll<ScrollableButton>()) {
+            building->setVisible(false);
+            building->stopListeningToTouches();
+        }
+        grid().setUpGreenPlacesWithFill(false);
+        app().villageObjectsReady = true;
+        ProductLandData::reloadProductLandData();
+        DecorData::reloadDecorData();
+        village()->setTouchEnable();
+        setAmount(ResourceId::Coins, 10'000);
+        setAmount(ResourceId::Bucks, 1'000);
+        step();
+    }
+
+    static Vec2 pointAt(Vec2 tile) {
+        return village()->toWorld(grid().positionForTileMap(tile) + Vec2{0, grid().getTileSize().height / 2});
+    }
+
+    /// After a pause, so that it does not count together with the touch before.
+    void touch(Vec2 point) {
+        wait(0.4F);
+        tapAt(point);
+    }
+
+    void select(const MapBuilding* building) {
+        building->setFocus(0, true);
+        touch(pointAt(building->getFootprint().anchor - Vec2{3, 3}));
+    }
+
+    void carry(Vec2 from, Vec2 tile) {
+        wait(0.4F);
+        drag(from, pointAt(tile), 0.6F);
+    }
+
+    void buyEgg(int species) {
+        ASSERT_TRUE(Nursery::setNurseryAddEgg(DBProductInfo::create(species)));
+        select(Nursery::at(0));
+    }
+
+    [[nodiscard]] std::vector<std::string> actions() const { return texts(ZEKUMenu::sharedManager()); }
+};
+
+TEST(TileGrid, ConvertsBothWaysAndStartsWithNoFreeGround) {
+    Veteran player;
+    for (const Vec2 tile : {Vec2{0, 0}, Vec2{89, 105}, Vec2{178, 3}}) {
+        EXPECT_EQ(grid().tilePosFromLocation(Builder::pointAt(tile)), tile);
+    }
+    EXPECT_FALSE(grid().isTileGIDOk({90, 90}, {1, 1}));
+    EXPECT_TRUE(grid().isTileWithGIDOk(Ground::NotTaken, {1, 1}, {3, 3}));
+    EXPECT_FALSE(grid().isTileWithGIDOk(Ground::NotTaken, {1, 1}, {4, 3}));
+
+    grid().setUpGreenPlacesWithFill(false);
+    EXPECT_TRUE(grid().isTileGIDOk({81, 82}, {27, 25}));
+    grid().setGameTileGID(Ground::Free, {177, 177}, {4, 4});
+    EXPECT_TRUE(grid().isTileGIDOk({177, 177}, {2, 2}));
+    EXPECT_FALSE(grid().isTileGIDOk({177, 177}, {3, 2})) << "a tile outside the grid is never free";
+}
+
+TEST(Placing, AHabitatIsPaidOnlyWhenSetDownOnFreeGround) {
+    Builder player;
+    GameNode::loadCreateButton();
+    player.tap("Create Habitat");
+    player.carry(player.pointOf("constraction-static.png"), {99, 100});
+    player.picture("objects-blocked");
+    player.tap("OK");
+    EXPECT_EQ(amountOf(ResourceId::Coins), 10'000);
+    player.touch(player.pointOf("constraction-static.png"));
+    EXPECT_TRUE(player.sees("Not enough Space"));
+
+    player.carry(player.pointOf("constraction-static.png"), {95, 105});
+    player.picture("objects-placing");
+    player.tap("OK");
+    EXPECT_THAT(
+        player.queryRows("SELECT product_landid, tilex, tiley FROM my_products_land WHERE my_product_landid > 2"),
+        ElementsAre("2|95|105"));
+    EXPECT_EQ(amountOf(ResourceId::Coins), 10'000 - DBProductsLandInfo::create(2).coin_price);
+    EXPECT_FALSE(ProductLand::at(2)->getFootprint().isFree());
+    EXPECT_EQ(app().mapMode, MapMode::Normal);
+}
+
+TEST(Placing, TheTrialButtonsDoNothingWithNothingToPick) {
+    const test_support::EditedAssets assets(
+        "UPDATE products_land SET element = 2; UPDATE product_info SET element = 2");
+    Builder player({.assetsFolder = assets.path()});
+    GameNode::loadCreateButton();
+    player.tap("Create Habitat");
+    player.tap("Create Egg");
+    EXPECT_EQ(app().mapMode, MapMode::Normal);
+
+    player.tap("Create Nursery");
+    player.tap("CANCEL");
+    EXPECT_EQ(player.queryInt("SELECT count(*) FROM active_decor"), 1);
+}
+
+TEST(Habitat, MovesToFreeGroundAndSpringsBackFromTakenGround) {
+    Builder player;
+    ProductLand* habitat = ProductLand::at(1);
+    const Footprint before = habitat->getFootprint();
+    player.select(habitat);
+    player.picture("objects-habitat");
+    player.tap("MOVE");
+
+    player.carry(Builder::pointAt(before.anchor - Vec2{3, 3}), kNurseryTile);
+    EXPECT_TRUE(player.sees("Not enough Space"));
+    player.touch({640, 650});
+    EXPECT_EQ(habitat->getFootprint().anchor, before.anchor);
+
+    player.carry(Builder::pointAt(before.anchor - Vec2{3, 3}), {103, 95});
+    player.picture("objects-moving");
+    player.tap("OK");
+    EXPECT_THAT(player.queryRows("SELECT tilex, tiley FROM my_products_land"), ElementsAre("89|105", "103|95"));
+    EXPECT_TRUE(before.isFree());
+    EXPECT_FALSE(habitat->getFootprint().isFree());
+}
+
+TEST(Habitat, ListsWhoLivesThereEvenAfterASale) {
+    Builder player;
+    const std::string resident = GameApp::capitalizeWord(app().products[1]->myProduct->my_name);
+    EXPECT_EQ(player.findAll<Product>().size(), 2U);
+    ProductData::removeProductData(0, false);
+    EXPECT_EQ(player.findAll<Product>().size(), 1U);
+
+    player.select(ProductLand::at(1));
+    EXPECT_THAT(player.actions(), ElementsAre("BUY EGG", "BUY EGG", resident, "1", "MOVE"));
+    player.tap(resident);
+    EXPECT_NE(ProductUpdate::sharedManager(), nullptr);
+    EXPECT_EQ(app().selectedProductIndex, 0);
+}
+
+TEST(Nursery, AnEggHatchesOverARelaunchAndMovesIntoItsHabitat) {
+    Builder player;
+    player.buyEgg(kElectricStarter);
+    player.buyEgg(kWaterSpecies);
+    player.wait(1);
+    player.picture("objects-nursery");
+    EXPECT_THAT(player.queryRows("SELECT c1 FROM my_product WHERE my_level = 0"), ElementsAre("1,0", "1,1"));
+    EXPECT_EQ(player.count("INSTANT"), 2);
+
+    player.moveClock(2 * test_support::kDay);
+    player.returnToVillage();
+    player.buildMap();
+    player.select(Nursery::at(0));
+    EXPECT_THAT(player.actions(), ElementsAre("BUY EGGS", "HATCH", "HATCH", "MOVE"));
+    player.tap("nursery-slot-0");
+    player.wait(0.5F);
+    player.picture("objects-housing");
+    player.select(ProductLand::at(0));
+    EXPECT_THAT(player.queryRows("SELECT productid, my_level FROM my_product WHERE my_productid > 2"),
+                ElementsAre("2808|0", "2821|1"));
+    EXPECT_EQ(player.queryText("SELECT my_productid FROM my_products_land"), "1,5");
+    EXPECT_EQ(Nursery::at(0)->freeSlotIndex(), 0);
+
+    player.wait(2);
+    player.select(Nursery::at(0));
+    player.tap("HATCH");
+    EXPECT_TRUE(player.sees("Need Water habitat"));
+    player.tap("Buy Habitat");
+    EXPECT_TRUE(player.sees("Habitats"));
+}
+
+TEST(Nursery, AnInstantFinishHatchesItsOwnEggWhileAnotherRunsOut) {
+    const test_support::EditedAssets assets(
+        "UPDATE product_info SET hatch_time = CASE productid WHEN 2821 THEN '90m' ELSE '0s' END");
+    Builder player({.assetsFolder = assets.path()});
+    player.buyEgg(kElectricStarter);
+    player.buyEgg(kWaterSpecies);
+    const int gems = amountOf(ResourceId::Bucks);
+    player.wait(0.85F);
+    player.tap("nursery-slot-0");
+    player.wait(0.5F);
+
+    EXPECT_EQ(amountOf(ResourceId::Bucks), gems - 2);
+    EXPECT_LT(player.queryInt("SELECT time_stamp FROM my_product WHERE my_productid = 3"), GameApp::getTime() - 5400);
+    EXPECT_GE(player.queryInt("SELECT time_stamp FROM my_product WHERE my_productid = 4"), GameApp::getTime() - 5);
+}
+
+TEST(Nursery, AnEggInAnImpossibleSlotIsKeptButNotShown) {
+    Builder player;
+    player.buyEgg(kElectricStarter);
+    player.returnToVillage([](Player& self) { self.execute("UPDATE my_product SET c1 = '1,7' WHERE my_level = 0"); });
+    player.buildMap();
+    EXPECT_FALSE(player.sees("2821-egg.png"));
+    EXPECT_EQ(Nursery::at(0)->freeSlotIndex(), 0);
+    EXPECT_EQ(player.queryInt("SELECT count(*) FROM my_product WHERE my_level = 0"), 1);
+}
+
+}  // namespace
+}  // namespace game
