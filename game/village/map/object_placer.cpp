@@ -181,8 +181,7 @@ void ObjectPlacer::onTouchEnded() {
         } else if (onFreeGround) {
             setMove();
         } else if (tapCount == 1) {
-            showRisingMessage(village()->getParent(), village()->getPosition() + sprite->getPosition(),
-                              "Not enough Space");
+            showRisingMessage(village(), sprite->getPosition(), "Not enough Space");
         } else {
             setGreenMoveComponent(lastValidTile);
         }

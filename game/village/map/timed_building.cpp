@@ -107,9 +107,9 @@ void TimedBuilding::populateProgressButton(int buttonIndex, int timerIndex) {
     addSprite(button, resourceIcon(ResourceId::Bucks), {.at = Vec2{25, size.height / 2}, .scale = 0.8F});
     timer.priceLabel =
         button->add(StorePanel::createLabel(priceText(timer.instantPrice), 28)->box(size)->align(Align::Left),
-                    {.at = size.center() + Vec2{50, 0}, .color = kWhite});
+                    {.at = size.center() + Vec2{50, 0}});
     timer.clockLabel = button->add(StorePanel::createLabel(clockTimeString(timer.remaining), 20)->box(size),
-                                   {.at = size.center() + Vec2{0, 40}, .color = kWhite});
+                                   {.at = size.center() + Vec2{0, 40}});
     ZEKUMenu::setButtonName(button, "INSTANT");
     instantShown = true;
 }
