@@ -7,9 +7,9 @@
 #include "game/campaign/uko_map.h"
 #include "game/data/resources.h"
 #include "game/events/show_goal.h"
+#include "game/profile/analytics_event.h"
 #include "game/profile/resource_events_manager.h"
 #include "game/village/game_hud.h"
-#include "services/services.h"
 
 namespace game {
 namespace {
@@ -79,10 +79,8 @@ void FightWinLoose::setLoosePanel() {
 
 void FightWinLoose::logCampaignEvent(std::string_view action) const {
     const MapData& map = *fight->mapData;
-    services::Analytics& analytics = gameApp->services().analytics;
-    analytics.logEvent("FightDragon", action,
+    sendAnalyticsEvent("FightDragon", action,
                        "Map: " + std::to_string(map.mapId) + ", Battle: " + std::to_string(map.battleId), 1);
-    analytics.dispatchNow();
 }
 
 void FightWinLoose::buttonCallBack(Node* sender) {

@@ -6,10 +6,10 @@
 #include "game/care/care_widgets.h"
 #include "game/care/product_update.h"
 #include "game/data/resources.h"
+#include "game/profile/analytics_event.h"
 #include "game/profile/resource_events_manager.h"
 #include "game/village/game_hud.h"
 #include "game/village/objects.h"
-#include "services/services.h"
 
 namespace game {
 namespace {
@@ -129,9 +129,7 @@ void ProductEvolve::evolveCallBack() {
 }
 
 void ProductEvolve::reportEvolution() const {
-    services::Analytics& analytics = gameApp->services().analytics;
-    analytics.logEvent("ProductEvolve", "ProductEvolve", "Cost:" + nextEvolve.price, 1);
-    analytics.dispatchNow();
+    sendAnalyticsEvent("ProductEvolve", "ProductEvolve", "Cost:" + nextEvolve.price, 1);
     ResourceEventsManager::getInstance().addEventForEvo(
         "gaeEvoSpend", "ProductEvolve", std::to_string(creature->myProduct->my_tier),
         Resources::getAmountResource(nextEvolve.price, ResourceId::EvoMaterials));
