@@ -112,6 +112,25 @@ TEST(Placing, AHabitatIsPaidOnlyWhenSetDownOnFreeGround) {
     EXPECT_EQ(app().mapMode, MapMode::Normal);
 }
 
+TEST(Placing, ADoubleTapReturnsToFreeGroundAndAShortfallBuysNothing) {
+    Builder player;
+    GameNode::loadCreateButton();
+    player.tap("Create Habitat");
+    const Vec2 start = player.pointOf("constraction-static.png");
+    player.carry(start, {99, 100});
+    const Vec2 blocked = player.pointOf("constraction-static.png");
+    ASSERT_NE(blocked, start);
+    player.touch(blocked);
+    player.tapAt(blocked);
+    EXPECT_EQ(player.pointOf("constraction-static.png"), start);
+
+    setAmount(ResourceId::Coins, 0);
+    player.tap("OK");
+    EXPECT_TRUE(player.sees("Can't Purchase!"));
+    EXPECT_EQ(player.queryInt("SELECT count(*) FROM my_products_land"), 2);
+    EXPECT_EQ(app().mapMode, MapMode::Normal);
+}
+
 TEST(Placing, TheTrialButtonsDoNothingWithNothingToPick) {
     const test_support::EditedAssets assets(
         "UPDATE products_land SET element = 2; UPDATE product_info SET element = 2");
@@ -206,6 +225,39 @@ TEST(Nursery, AnInstantFinishHatchesItsOwnEggWhileAnotherRunsOut) {
     EXPECT_EQ(amountOf(ResourceId::Bucks), gems - 2);
     EXPECT_LT(player.queryInt("SELECT time_stamp FROM my_product WHERE my_productid = 3"), GameApp::getTime() - 5400);
     EXPECT_GE(player.queryInt("SELECT time_stamp FROM my_product WHERE my_productid = 4"), GameApp::getTime() - 5);
+}
+
+TEST(Nursery, AnEggGoesOnCountingWithoutGemsAndWithoutItsActionBar) {
+    const test_support::EditedAssets assets("UPDATE product_info SET hatch_time = '5s'");
+    Builder player({.assetsFolder = assets.path()});
+    player.buyEgg(kElectricStarter);
+    setAmount(ResourceId::Bucks, 0);
+    player.tap("nursery-slot-0");
+    player.wait(0.5F);
+    EXPECT_EQ(player.count("INSTANT"), 1);
+
+    // The price and the clock go with the bar, while the timer still has seconds to write to them.
+    GameHud::resetScoreBar();
+    player.wait(6);
+    player.select(Nursery::at(0));
+    EXPECT_THAT(player.actions(), ElementsAre("BUY EGGS", "BUY EGGS", "HATCH", "MOVE"));
+}
+
+TEST(Nursery, CancellingTheHousingLeavesTheEggInItsNest) {
+    const test_support::EditedAssets assets("UPDATE product_info SET hatch_time = '0s'");
+    Builder player({.assetsFolder = assets.path()});
+    player.buyEgg(kElectricStarter);
+    player.wait(1.5F);
+    player.select(Nursery::at(0));
+    player.tap("HATCH");
+    player.wait(0.5F);
+    EXPECT_TRUE(player.sees("btn-down.png"));
+
+    player.tap("CANCEL");
+    EXPECT_FALSE(player.sees("btn-down.png"));
+    player.select(ProductLand::at(0));
+    EXPECT_EQ(player.queryText("SELECT my_productid FROM my_products_land"), "1");
+    EXPECT_EQ(player.queryInt("SELECT count(*) FROM my_product WHERE my_level = 0"), 1);
 }
 
 TEST(Nursery, AnEggInAnImpossibleSlotIsKeptButNotShown) {
