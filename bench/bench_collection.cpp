@@ -2,8 +2,7 @@
 // scrolling should cost what it does with 30.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
+#include "bench/support/measures.h"
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
 #include "game/care/my_collection.h"
@@ -13,26 +12,15 @@
 namespace {
 
 using namespace game;
+using bench::millisecondsFor;
 
 constexpr int kFew = 30;
 constexpr int kMany = 1000;
 
 /// A player who owns that many creatures, of every species and of mixed levels.
 struct Collector : test_support::Veteran {
-    explicit Collector(std::int64_t creatures) {
-        const auto& species = DBProductInfo::getAllProductInfo();
-        for (auto i = app().products.size(); std::ssize(app().products) < creatures; ++i) {
-            test_support::giveCreature(species[i % species.size()].productid, static_cast<int>(i % 30) + 1);
-        }
-    }
+    explicit Collector(std::int64_t creatures) { bench::growCollectionTo(static_cast<int>(creatures)); }
 };
-
-template <class Work>
-double millisecondsFor(Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 /// From the request to the pixels of the first frame. Each opening is the first of its launch, so its pictures are
 /// read, decoded and uploaded too. The counters time the building alone, the first frame with every card in place,

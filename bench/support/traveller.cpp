@@ -1,0 +1,119 @@
+#include "bench/support/traveller.h"
+
+#include <algorithm>
+
+#include "bench/support/measures.h"
+#include "engine/audio/mixer_audio.h"
+#include "engine/engine.h"
+#include "game/village/game_hud.h"
+
+namespace bench {
+namespace {
+
+using engine::Node;
+
+/// A software driver takes far longer over a frame than the game does, so only some are really drawn.
+constexpr int kDrawEvery = 6;
+
+/// Closes whatever has been put on the HUD since it was made.
+class HudMark {
+public:
+    HudMark() {
+        for (Node* child : game::hud()->getChildren()) residents.emplace_back(child);
+    }
+
+    void closeNewPanels() const {
+        std::vector<engine::Weak<Node>> panels;
+        for (Node* child : game::hud()->getChildren()) {
+            const auto isChild = [child](const auto& resident) { return resident.get() == child; };
+            if (std::ranges::none_of(residents, isChild)) panels.emplace_back(child);
+        }
+        for (const auto& panel : panels) {
+            if (panel) panel->removeFromParent();
+        }
+    }
+
+private:
+    std::vector<engine::Weak<Node>> residents;
+};
+
+}  // namespace
+
+Traveller::Traveller(engine::Size size)
+    : window({.title = "bench_screens", .frameSize = size, .vsync = false}), player(2, {.window = size}) {
+    outfitTraveller();
+    player.quit();
+    firstSave.copyFrom(player.dataFolder());
+    player.launch();
+}
+
+Traveller::~Traveller() = default;
+
+void Traveller::relaunch() {
+    player.quit();
+    player.dataFolder().copyFrom(firstSave);
+    player.clock().set(test_support::kLaunchTime);
+    player.launch();
+    player.returnToVillage();
+    mixer.reset();
+    mixer = engine::openAudioDevice();
+    music.clear();
+    playSounds();
+    present();
+}
+
+std::vector<Visit> Traveller::travel(const Trip& trip) {
+    const HudMark mark;
+    std::vector<Visit> visits;
+    for (const Screen& screen : trip) visits.push_back(visit(screen));
+    if (player.sees("Cancel")) player.tap("Cancel");
+    mark.closeNewPanels();
+    player.step();
+    present();
+    return visits;
+}
+
+Visit Traveller::visit(const Screen& screen) {
+    if (screen.prepare) screen.prepare(player);
+    playSounds();
+    Visit visit{screen.name};
+    visit.opening = millisecondsFor([&] {
+        screen.open(player);
+        player.step();
+        playSounds();
+        present();
+    });
+    watch(visit, screen.seconds);
+    return visit;
+}
+
+void Traveller::watch(Visit& visit, float seconds) {
+    const auto frames = static_cast<int>(seconds / test_support::kFrameSeconds);
+    for (int frame = 1; frame <= frames; ++frame) {
+        visit.frames.push_back(millisecondsFor([this] {
+            player.step();
+            playSounds();
+            batchOnly.beginFrame(engine::frameSize());
+            player.getEngine().draw(batchOnly);
+            batchOnly.endFrame();
+        }));
+        visit.mostDrawCalls = std::max(visit.mostDrawCalls, batchOnly.stats().drawCalls);
+        if (frame % kDrawEvery != 0) continue;
+        visit.slowestDrawn = std::max(visit.slowestDrawn, millisecondsFor([this] { present(); }));
+    }
+}
+
+void Traveller::playSounds() {
+    test_support::RecordingAudio& asked = player.audio();
+    for (const std::string& effect : asked.effects) mixer->playEffect(effect);
+    asked.effects.clear();
+    if (asked.music == music) return;
+    music = asked.music;
+    music.empty() ? mixer->stopMusic() : mixer->playMusic(music);
+}
+
+void Traveller::present() {
+    window.present(player.getEngine());
+}
+
+}  // namespace bench
