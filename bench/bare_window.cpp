@@ -45,6 +45,7 @@ int main() {
     }
     drawTriangle();
     SDL_GL_SwapWindow(window);
-    for (SDL_Event event; SDL_WaitEvent(&event) != 0 && event.type != SDL_QUIT;) {}
+    for (SDL_Event event; SDL_WaitEvent(&event) != 0 && event.type != SDL_QUIT;) {
+    }
     SDL_Quit();
 }

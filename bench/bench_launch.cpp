@@ -90,9 +90,7 @@ void measure() {
 
 }  // namespace
 
-int main() try {
-    measure();
-} catch (const std::exception& error) {
+int main() try { measure(); } catch (const std::exception& error) {
     fmt::print(stderr, "bench_launch: {}\n", error.what());
     return EXIT_FAILURE;
 }

@@ -34,7 +34,7 @@ Deed panel(PanelId id) {
 }
 
 Deed enter(Building building) {
-    return [building](Player&) { GameNode::mainMenuCallBack(village()->getButtonForTag(building)); };
+    return [building](Player& player) { test_support::tapBuilding(player, building); };
 }
 
 Deed tap(const char* target) {
@@ -55,7 +55,7 @@ Deed fullTeams(FightMode mode) {
         HeroicTrackPanel::checkIfNecessaryUserDefaultVariablesSavedForTheFirstTime();
         test_support::Lineup lineup = test_support::fullLineup();
         lineup.mode = mode;
-        if (mode == FightMode::Heroic) lineup.opponents.resize(1);
+        if (mode == FightMode::HeroicTrack) lineup.opponents.resize(1);
         test_support::prepareFight(lineup);
     };
 }
@@ -69,7 +69,8 @@ Deed result(bool win) {
 }
 
 void giveCreatureToEvolve(Player& /*player*/) {
-    app().selectedProduct = &test_support::giveCreature(kEvolvingSpecies, kLevelOfFirstEvolution);
+    test_support::giveCreature(kEvolvingSpecies, kLevelOfFirstEvolution);
+    app().selectedProductIndex = static_cast<int>(app().products.size()) - 1;
 }
 
 void queueRewards(Player& /*player*/) {
@@ -120,7 +121,7 @@ std::vector<Trip> itinerary() {
         {{"tutorial goal", show<ShowGoal>(3)}},
         {{"dialog", [](Player&) { AlertView::inform("Oops", "There is nothing here."); }}},
         {{"level-up show", panel(PanelId::LevelUp)}},
-        {{"idle reward", enter(Building::IdleReward)}},
+        {{"idle reward", panel(PanelId::IdleReward)}},
 
         {{"campaign hub", enter(Building::Campaign), fullTeams(FightMode::Campaign), 6},
          {"battle map", panel(PanelId::BattleMap), {}, 3},
@@ -129,7 +130,8 @@ std::vector<Trip> itinerary() {
         {{"fight loading", show<FightLoadingPanel>(), fullTeams(FightMode::Campaign)}},
         {{"fight, six against six", show<FightDragon_Auto>(), fullTeams(FightMode::Campaign), 20},
          {"victory", result(true), {}, 4}},
-        {{"Heroic fight", show<FightDragon_Auto>(), fullTeams(FightMode::Heroic), 3}, {"defeat", result(false), {}, 3}},
+        {{"Heroic fight", show<FightDragon_Auto>(), fullTeams(FightMode::HeroicTrack), 3},
+         {"defeat", result(false), {}, 3}},
         {{"tower", enter(Building::Tower)}},
         {{"Heroic track", enter(Building::HeroicTrack)}},
 

@@ -18,7 +18,8 @@ double median(std::vector<double> values) {
 
 double peakMemoryMiB() {
     std::ifstream status("/proc/self/status");
-    for (std::string word; status >> word && word != "VmHWM:";) {}
+    for (std::string word; status >> word && word != "VmHWM:";) {
+    }
     double kibibytes = 0;
     status >> kibibytes;
     return kibibytes / 1024;

@@ -1,11 +1,13 @@
 #include "bench/support/traveller.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "bench/support/measures.h"
 #include "engine/audio/mixer_audio.h"
 #include "engine/engine.h"
 #include "game/village/game_hud.h"
+#include "game/village/game_node.h"
 
 namespace bench {
 namespace {
@@ -65,9 +67,16 @@ void Traveller::relaunch() {
 std::vector<Visit> Traveller::travel(const Trip& trip) {
     const HudMark mark;
     std::vector<Visit> visits;
-    for (const Screen& screen : trip) visits.push_back(visit(screen));
+    for (const Screen& screen : trip) {
+        try {
+            visits.push_back(visit(screen));
+        } catch (const std::runtime_error& error) {
+            throw std::runtime_error(screen.name + ": " + error.what());
+        }
+    }
     if (player.sees("Cancel")) player.tap("Cancel");
     mark.closeNewPanels();
+    game::GameNode::startCulling(false);
     player.step();
     present();
     return visits;

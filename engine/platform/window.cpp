@@ -1,13 +1,13 @@
 #include "engine/platform/window.h"
 
 #include <SDL.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <thread>
 
+#include "engine/base/pages.h"
 #include "engine/engine.h"
 #include "engine/platform/event_pump.h"
 #include "engine/platform/gl_context.h"
@@ -33,15 +33,6 @@ void noteQuitSignal(int /*signal*/) {
     quitSignalled = 1;
 }
 
-/// Left to itself the allocator learns from decoded backdrops to keep blocks of their size, tens of megabytes in all.
-void returnLargeBlocksWhenFreed() {
-#ifdef __GLIBC__
-    constexpr int kLargeBlock = 2 << 20;
-    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-    mallopt(M_TRIM_THRESHOLD, 4 * kLargeBlock);
-#endif
-}
-
 GlContext::Kind kindFor(const WindowOptions& options) {
     return options.fullscreen ? GlContext::Kind::Fullscreen : GlContext::Kind::Windowed;
 }
@@ -61,7 +52,7 @@ Window::Window(const WindowOptions& options) {
     // From here on, so that a signal during the launch also ends in a clean quit.
     std::signal(SIGINT, noteQuitSignal);
     std::signal(SIGTERM, noteQuitSignal);
-    returnLargeBlocksWhenFreed();
+    growHeapByHugePages();
     state = std::make_unique<State>(options);
     SDL_SetWindowMinimumSize(SDL_GL_GetCurrentWindow(), kSmallestSide, kSmallestSide);
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);

@@ -21,6 +21,7 @@ void Batcher::add(const Quad& quad, const Bounds& bounds, DrawNeeds needs) {
 
 int Batcher::flush(RenderBackend& backend) {
     sortByDepth();
+    announcePictures(backend);
     int drawCalls = 0;
     for (; !waiting.empty(); ++drawCalls) drawNextBatch(backend);
     discard();
@@ -44,6 +45,14 @@ void Batcher::sortByDepth() {
         waiting.push_back(&run);
     }
     std::ranges::sort(waiting, {}, [](const Run* run) { return std::tie(run->depth, run->first); });
+}
+
+void Batcher::announcePictures(RenderBackend& backend) {
+    pictures.clear();
+    for (const Run* run : waiting) {
+        if (run->state.picture) pictures.push_back(run->state.picture.get());
+    }
+    backend.prepare(pictures);
 }
 
 /// Draws the first waiting run, and with it each later one of its state that has nothing undrawn beneath it.

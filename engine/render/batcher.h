@@ -54,6 +54,7 @@ private:
     };
 
     void sortByDepth();
+    void announcePictures(RenderBackend& backend);
     void drawNextBatch(RenderBackend& backend);
 
     std::vector<Quad> quads;
@@ -61,6 +62,7 @@ private:
     // Working lists of `flush`, kept so that a frame allocates nothing.
     std::vector<const Run*> waiting;
     std::vector<const Run*> passedOver;
+    std::vector<const Picture*> pictures;
     std::vector<Quad> batch;
 };
 

@@ -5,8 +5,7 @@
 
 #include <algorithm>
 
-#include "engine/base/color.h"
-#include "engine/render/image.h"
+#include "engine/base/log.h"
 
 namespace engine {
 namespace {
@@ -15,21 +14,6 @@ namespace {
 constexpr std::size_t kBudgetBytes = std::size_t{80} << 20U;
 /// About a minute.
 constexpr std::int64_t kIdleFrames = 3600;
-
-/// Filtering premultiplied colours leaves no dark fringes. Returns whether every pixel was opaque.
-bool premultiply(Image& image) {
-    bool opaque = true;
-    for (std::size_t first = 0; first < image.rgba.size(); first += 4) {
-        std::uint8_t* pixel = &image.rgba[first];
-        const int alpha = pixel[3];
-        if (alpha == kOpaque) continue;
-        opaque = false;
-        for (int channel = 0; channel < 3; ++channel) {
-            pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * alpha + kOpaque / 2) / kOpaque);
-        }
-    }
-    return opaque;
-}
 
 GLuint createTexture() {
     GLuint name = 0;
@@ -49,29 +33,54 @@ GlTextures::~GlTextures() {
     for (const auto& [picture, texture] : textures) glDeleteTextures(1, &texture.name);
 }
 
+void GlTextures::prepare(std::span<const Picture* const> pictures) {
+    std::vector<const Picture*> toLoad;
+    for (const Picture* picture : pictures) {
+        Texture& texture = textures[picture];
+        if (texture.name == 0) {
+            texture = {.owner = picture->weak_from_this(), .name = createTexture()};
+            if (!picture->isMask()) toLoad.push_back(picture);
+        }
+        texture.lastDrawn = frame;
+    }
+    if (toLoad.empty()) return;
+    auto results = loader.start(toLoad);
+    for (std::size_t index = 0; index < toLoad.size(); ++index) {
+        Texture& texture = textures[toLoad[index]];
+        texture.loading = std::move(results[index]);
+        texture.bytes = toLoad[index]->rgbaBytes();
+    }
+    // Before the uploads, so that they can have the memory of what goes.
+    dropOldestOverBudget();
+}
+
 GlTextures::Content GlTextures::bind(const Picture& picture, bool wantsMipmaps) {
-    Texture& texture = textures[&picture];
-    if (texture.name == 0) texture = {.owner = picture.weak_from_this(), .name = createTexture()};
+    Texture& texture = textures.at(&picture);
     glBindTexture(GL_TEXTURE_2D, texture.name);
-    texture.lastDrawn = frame;
-    if (texture.revision != picture.revision) upload(texture, picture);
+    if (texture.loading.valid()) uploadFile(texture, picture);
+    if (picture.isMask() && texture.revision != picture.revision) uploadMask(texture, picture);
     if (texture.content != Content::Unreadable) setFilter(texture, wantsMipmaps && mipmapsAnySize && !picture.isMask());
     return texture.content;
 }
 
-void GlTextures::upload(Texture& texture, const Picture& picture) {
+void GlTextures::uploadMask(Texture& texture, const Picture& picture) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, picture.columns(), picture.rows(), 0, GL_ALPHA, GL_UNSIGNED_BYTE,
+                 picture.mask.data());
     texture.revision = picture.revision;
-    if (picture.isMask()) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, static_cast<int>(picture.pixels.width),
-                     static_cast<int>(picture.pixels.height), 0, GL_ALPHA, GL_UNSIGNED_BYTE, picture.mask.data());
-        texture.content = Content::Translucent;
-        texture.bytes = picture.mask.size();
-    } else if (auto image = Image::load(picture.path)) {
-        texture.content = premultiply(*image) ? Content::Opaque : Content::Translucent;
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image->width, image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     image->rgba.data());
-        texture.bytes = image->rgba.size();
+    texture.content = Content::Translucent;
+    texture.bytes = picture.mask.size();
+}
+
+void GlTextures::uploadFile(Texture& texture, const Picture& picture) {
+    const TexturePixels pixels = texture.loading.get();
+    if (!pixels.rgba) {
+        logError("Malformed picture: {}", picture.path);
+        texture.bytes = 0;
+        return;
     }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, picture.columns(), picture.rows(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.rgba.get());
+    texture.content = pixels.opaque ? Content::Opaque : Content::Translucent;
 }
 
 void GlTextures::setFilter(Texture& texture, bool mipmaps) {

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/render/picture.h"
+#include "engine/render/picture_loader.h"
 
 namespace engine {
 
@@ -20,6 +21,8 @@ public:
     GlTextures& operator=(const GlTextures&) = delete;
     ~GlTextures();
 
+    /// Starts decoding those that have no texture yet. Every picture comes through here before it is bound.
+    void prepare(std::span<const Picture* const> pictures);
     Content bind(const Picture& picture, bool wantsMipmaps);
     void endFrame();
 
@@ -27,6 +30,7 @@ private:
     struct Texture {
         std::weak_ptr<const Picture> owner;
         unsigned name = 0;
+        std::future<TexturePixels> loading{};
         Content content = Content::Unreadable;
         std::size_t bytes = 0;
         int revision = -1;
@@ -35,11 +39,13 @@ private:
         bool usesMipmaps = false;
     };
 
-    static void upload(Texture& texture, const Picture& picture);
+    static void uploadMask(Texture& texture, const Picture& picture);
+    static void uploadFile(Texture& texture, const Picture& picture);
     static void setFilter(Texture& texture, bool mipmaps);
     void dropOldestOverBudget();
 
     std::unordered_map<const Picture*, Texture> textures;
+    PictureLoader loader;
     std::int64_t frame = 0;
     bool mipmapsAnySize;
 };

@@ -1,12 +1,8 @@
 #include "engine/render/image.h"
 
-#include <SDL_image.h>
-
-#include <algorithm>
-#include <memory>
-
 #include "engine/base/log.h"
 #include "engine/io/files.h"
+#include "engine/render/picture_codec.h"
 #include "engine/render/picture_header.h"
 
 namespace engine {
@@ -14,28 +10,16 @@ namespace {
 
 constexpr int kChannels = 4;
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-Surface decodeToRgba(const std::string& fullPath) {
-    Surface decoded(IMG_Load(fullPath.c_str()), SDL_FreeSurface);
-    if (!decoded || decoded->format->format == SDL_PIXELFORMAT_RGBA32) return decoded;
-    return {SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface};
-}
-
 }  // namespace
 
 std::optional<Image> Image::load(std::string_view path) {
     const auto header = PictureHeader::read(path);
     if (!header) return std::nullopt;
-    const Surface surface = decodeToRgba(files().fullPath(path));
-    if (!surface) {
-        logError("Malformed picture: {}", path);
-        return std::nullopt;
-    }
-    // Rows of four-byte pixels need no padding.
-    const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
-    const std::ptrdiff_t bytes = std::ptrdiff_t{surface->pitch} * surface->h;
-    return Image{surface->w, surface->h, header->pixelsPerUnit, {pixels, pixels + bytes}};
+    Image image{header->width, header->height, header->pixelsPerUnit, {}};
+    image.rgba.resize(static_cast<std::size_t>(image.width) * image.height * kChannels);
+    if (decodePicture(files().read(path).value_or(""), image.width, image.height, image.rgba.data())) return image;
+    logError("Malformed picture: {}", path);
+    return std::nullopt;
 }
 
 Size Image::sizeInUnits() const {
@@ -53,11 +37,7 @@ std::uint32_t Image::pixelAt(Vec2 point) const {
 }
 
 bool Image::savePng(std::string_view path) const {
-    // The surface only borrows the pixels, and saving does not write to them.
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), width, height,
-                                                             kChannels * 8, width * kChannels, SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface);
-    return surface && IMG_SavePNG(surface.get(), files().fullPath(path).c_str()) == 0;
+    return writePng(files().fullPath(path), width, height, rgba.data());
 }
 
 }  // namespace engine

@@ -26,6 +26,9 @@ public:
 
     [[nodiscard]] bool isMask() const { return !mask.empty(); }
     [[nodiscard]] bool isEmpty() const { return pixels.width == 0; }
+    [[nodiscard]] int columns() const { return static_cast<int>(pixels.width); }
+    [[nodiscard]] int rows() const { return static_cast<int>(pixels.height); }
+    [[nodiscard]] std::size_t rgbaBytes() const { return std::size_t{4} * columns() * rows(); }
     /// Turns a rectangle in units into shares of the picture.
     [[nodiscard]] Rect sharesOf(const Rect& rect) const {
         return {rect.x / units.width, rect.y / units.height, rect.width / units.width, rect.height / units.height};

@@ -55,6 +55,8 @@ public:
 
     /// Clears the surface; the frame is shown in `viewport`, which is in pixels.
     virtual void beginFrame(Size /*frame*/, const Rect& /*viewport*/) {}
+    /// Names, in order and perhaps more than once, the pictures of the calls of `draw` that come next.
+    virtual void prepare(std::span<const Picture* const> /*pictures*/) {}
     virtual void draw(const DrawState& /*state*/, DrawNeeds /*needs*/, std::span<const Quad> /*quads*/) {}
     virtual void endFrame() {}
 };

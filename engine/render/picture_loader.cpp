@@ -1,0 +1,65 @@
+#include "engine/render/picture_loader.h"
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
+
+#include "engine/base/color.h"
+#include "engine/io/files.h"
+#include "engine/render/picture.h"
+#include "engine/render/picture_codec.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kMostWorkers = 4;
+
+/// Filtering premultiplied colours leaves no dark fringes. Returns whether every pixel was opaque.
+bool premultiply(std::span<std::uint8_t> rgba) {
+    bool opaque = true;
+    for (std::size_t first = 0; first < rgba.size(); first += 4) {
+        std::uint8_t* pixel = &rgba[first];
+        const int alpha = pixel[3];
+        if (alpha == kOpaque) continue;
+        opaque = false;
+        for (int channel = 0; channel < 3; ++channel) {
+            pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * alpha + kOpaque / 2) / kOpaque);
+        }
+    }
+    return opaque;
+}
+
+TexturePixels load(const Files& source, const Picture& picture) {
+    const auto bytes = source.read(picture.path);
+    Pages rgba = allocatePages(picture.rgbaBytes());
+    if (!bytes || !rgba || !decodePicture(*bytes, picture.columns(), picture.rows(), rgba.get())) return {};
+    const bool opaque = picture.opaque || premultiply({rgba.get(), picture.rgbaBytes()});
+    return {std::move(rgba), opaque};
+}
+
+struct Queue {
+    void work() {
+        for (std::size_t mine = next++; mine < tasks.size(); mine = next++) tasks[mine]();
+    }
+
+    std::vector<std::packaged_task<TexturePixels()>> tasks;
+    std::atomic<std::size_t> next = 0;
+};
+
+}  // namespace
+
+std::vector<std::future<TexturePixels>> PictureLoader::start(std::span<const Picture* const> pictures) {
+    const auto queue = std::make_shared<Queue>();
+    std::vector<std::future<TexturePixels>> results;
+    for (const Picture* picture : pictures) {
+        auto& task = queue->tasks.emplace_back([&source = files(), picture] { return load(source, *picture); });
+        results.push_back(task.get_future());
+    }
+    workers.clear();
+    while (workers.size() < std::min(kMostWorkers, pictures.size())) {
+        workers.push_back(std::async(std::launch::async, &Queue::work, queue));
+    }
+    return results;
+}
+
+}  // namespace engine
