@@ -1,14 +1,15 @@
 #pragma once
 
-#include "game/ui/store_panel.h"
+#include "game/shop/timed_exchange_panel.h"
 
 namespace game {
 
 /// Sells coins for gems.
-class ConvertCoin : public StorePanel {
+class ConvertCoin : public TimedExchangePanel {
 public:
     static ConvertCoin* create();
 
+    ConvertCoin();
     bool init();
 };
 

@@ -1,15 +1,18 @@
 #pragma once
 
-#include "game/ui/store_panel.h"
+#include "game/shop/exchange_panel.h"
 
 namespace game {
 
-/// Sells evolution materials for gems.
-class ConvertEvoMaterials : public StorePanel {
+/// Sells evolution materials for gems, for as long as the gems last.
+class ConvertEvoMaterials : public ExchangePanel {
 public:
     static ConvertEvoMaterials* create();
 
     bool init();
+
+private:
+    void onExchanged(int offer) override;
 };
 
 }  // namespace game

@@ -1,15 +1,19 @@
 #pragma once
 
-#include "game/ui/store_panel.h"
+#include "game/shop/timed_exchange_panel.h"
 
 namespace game {
 
 /// Sells food for gems.
-class ConvertFood : public StorePanel {
+class ConvertFood : public TimedExchangePanel {
 public:
     static ConvertFood* create();
 
+    ConvertFood();
     bool init();
+
+private:
+    void onExchanged(int offer) override;
 };
 
 }  // namespace game

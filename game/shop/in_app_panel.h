@@ -1,15 +1,18 @@
 #pragma once
 
-#include "game/ui/store_panel.h"
+#include "game/shop/purchase_panel.h"
 
 namespace game {
 
-/// The gem bundles.
-class InAppPanel : public StorePanel {
+/// The gem shop. It stays open after a purchase.
+class InAppPanel : public PurchasePanel {
 public:
     static InAppPanel* create();
 
     bool init();
+
+private:
+    void fillCard(Node* card, const InAppUnit& unit) override;
 };
 
 }  // namespace game
