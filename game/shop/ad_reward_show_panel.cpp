@@ -23,25 +23,14 @@ AdRewardShowPanel* AdRewardShowPanel::create(bool watched) {
 bool AdRewardShowPanel::init(bool watched) {
     if (!initWithTouch()) return false;
     videoWatched = watched;
-    loadWindow();
+    loadPopupWindow(videoWatched ? "Congratulation" : "Sorry", 15);
+    titleLabel->outline(kBlack, 2);
+    crossButton->onPress([this](Node* sender) { adRewardCrossBtnCallBack(sender); });
     addRewardInfo();
     addButtons();
     watchForVideo();
     if (videoWatched) settings().setBool(kKeyIsAdWatchCompleted, false);
     return true;
-}
-
-void AdRewardShowPanel::loadWindow() {
-    loadBackgroundColor(kDeepDim);
-    loadTopBar(kReplaceStorePath + "bg-store-panel-small-top.png");
-    loadSmallBackground(kReplaceStoreProductUpdatePath + "bg-product-evolve-info.png");
-    loadCrossButton();
-    crossButton->onPress([this](Node* sender) { adRewardCrossBtnCallBack(sender); });
-    loadTitle(videoWatched ? "Congratulation" : "Sorry");
-    titleLabel->outline(kBlack, 2)->moveBy(scaled(0, -15));
-    topBar->place({.at = Vec2{panelSize.width / 2, background->getBounds().top()},
-                   .scale = uiScale(),
-                   .anchor = Vec2{0.5F, 1}});
 }
 
 void AdRewardShowPanel::addRewardInfo() {

@@ -16,7 +16,6 @@ private:
     /// The buttons' tags.
     enum class Choice { Close = 0, Claim = 1, WatchNext = 2 };
 
-    void loadWindow();
     void addRewardInfo();
     void addButtons();
     void showVideoReady(bool videoReady) override;
