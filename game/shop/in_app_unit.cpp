@@ -41,9 +41,8 @@ constexpr std::array<InAppUnit, InAppUnit::kCount> kCatalogue{{
 
 template <class Property>
 const InAppUnit* findBy(Property property, std::string_view wanted) {
-    const auto found = std::ranges::find_if(kCatalogue, [&](const InAppUnit& unit) {
-        return std::invoke(property, unit) == wanted;
-    });
+    const auto found =
+        std::ranges::find_if(kCatalogue, [&](const InAppUnit& unit) { return std::invoke(property, unit) == wanted; });
     return found != kCatalogue.end() ? &*found : nullptr;
 }
 

@@ -17,7 +17,10 @@ std::vector<Node*> createChips(const InAppUnit& unit, Vec2 backingScale) {
     for (const auto& [resource, amount] : RewardData::resourceReward(unit.reward)) {
         if (amount <= 0) continue;
         Node* chip = chips.emplace_back(StorePanel::loadResourceData(resource, amount, true));
-        StorePanel::addLabelShadow(chip->child<Label>("lblResource"))->color(kWhite)->outline(kBlack, 2)->setScale(1.2F);
+        StorePanel::addLabelShadow(chip->child<Label>("lblResource"))
+            ->color(kWhite)
+            ->outline(kBlack, 2)
+            ->setScale(1.2F);
         Node* backing = chip->getChildByName("imgResourceAmountback");
         backing->setScale(backingScale.x, backingScale.y);
         backing->setVisible(true);

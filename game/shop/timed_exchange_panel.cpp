@@ -50,7 +50,7 @@ void TimedExchangePanel::addResetTimer() {
     refreshTimerLabel = refreshLabel->add(createHeadline("08 : 00 : 00", 20)->color(kCountdownColor),
                                           {.at = Vec2{words.width + kGap, words.height / 2}, .anchor = Vec2{0, 0.5F}});
     const float clockWidth = kGap + refreshTimerLabel->getContentSize().width;
-    refreshLabel->setPosition(Vec2{panelSize.width, panelSize.height} - scaled(480 + clockWidth / 2, 115));
+    refreshLabel->setPosition(panelSize.center() + scaled(-clockWidth / 2, 205));
     scheduleEveryFrame(kCountdownTimer, [this](float) { update(); });
 }
 

@@ -79,8 +79,10 @@ TEST(Exchange, EveryOfferAsksAndThenTradesForExactlyItsPrice) {
         }
         tapClose(player);
     }
-    EXPECT_PRED_FORMAT2(testing::IsSubstring, "gaeFoodEarnConvertFood$55200#", settings().getString("allFoodSpendEvents"));
-    EXPECT_PRED_FORMAT2(testing::IsSubstring, "gaeEvoMaterialEarnConvertEvoMaterial$600#", settings().getString("allBuckSpendEvents"));
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, "gaeFoodEarnConvertFood$55200#",
+                        settings().getString("allFoodSpendEvents"));
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, "gaeEvoMaterialEarnConvertEvoMaterial$600#",
+                        settings().getString("allBuckSpendEvents"));
 }
 
 TEST(Exchange, CancellingOrBeingShortChangesNothing) {
