@@ -7,7 +7,9 @@ from pipeline import add_picture
 
 AGE = 'b'
 SEQUENCE_COUNT = 6
-SIZE_PERCENT = '200'  # a fight draws such a body at 85 %, which keeps heads clear of the bars of the row behind
+# A fight draws a body of these sizes at 85 % and at 70 %, which keeps heads clear of the bars of the row behind.
+USUAL_SIZE, TALL_SIZE = '200', '300'
+TALLEST_USUAL = 150
 STILL_DENSITY = 1.5  # icons and portraits are always shown smaller than they are, and many at once
 
 
@@ -21,7 +23,8 @@ def portrait_path(species_id):
 
 def body_of(species):
     joint_names = {joint.name for joint in species.skeleton.walk()}
-    return Body(species.skeleton, sequences_for(species, joint_names), species.zoom, SIZE_PERCENT)
+    size = TALL_SIZE if -species.bounds.top * species.zoom > TALLEST_USUAL else USUAL_SIZE
+    return Body(species.skeleton, sequences_for(species, joint_names), species.zoom, size)
 
 
 def declare(species):

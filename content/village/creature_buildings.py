@@ -92,7 +92,7 @@ def tavern():
             + window(0, -74, 20, 28) + barrel)
 
 
-add_building('my-dragons', 'My Heroes', (280, 250), 1.2, (-1010, 120), library, 7603, library_quill)
+add_building('my-dragons', 'Book of Heroes', (280, 250), 1.2, (-1010, 120), library, 7603, library_quill)
 add_building('summon', 'Summon', (260, 230), 1.1, (490, 140), portal, 7602, portal_egg)
 add_building('alter', 'Fusion', (250, 240), 1.14, (1050, -150), laboratory, 7612, laboratory_bubbles)
 add_building('arena', 'Tavern', (290, 276), 1.18, (-1290, -120), tavern)
