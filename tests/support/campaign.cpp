@@ -1,5 +1,6 @@
 #include "tests/support/campaign.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "game/battle/fight_win_loose.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr float kSlideInSeconds = 0.6F;
 constexpr float kUnlockSeconds = 2.1F;
 constexpr float kLongestFight = 3600;
-constexpr float kFightFrameSeconds = 1.0F / 20;
+constexpr float kFightFrameSeconds = 0.2F;
 
 }  // namespace
 
@@ -50,13 +51,22 @@ void tapTeamCard(Player& player, int row) {
     player.tap(table->cellAt(row)->getChildByName("nodeProductInfo")->getChildByName("Icon"));
 }
 
-void pickStrongestTeam(Player& player, FightMode team) {
+void pickTeam(Player& player, const ProductList& members, FightMode team) {
     const ProductList creatures = ProductData::sortAllProductData(1);
-    // From the weakest up, so that places are freed before they are needed.
-    for (int row = static_cast<int>(creatures.size()) - 1; row >= 0; --row) {
-        const bool isMember = creatures[row]->myFighter.getFighterOrder(team) != DBMyFighter::kNoSlot;
-        if (isMember != (row < kTeamSize)) tapTeamCard(player, row);
+    // Places are freed before they are needed.
+    for (const bool joining : {false, true}) {
+        for (int row = static_cast<int>(creatures.size()) - 1; row >= 0; --row) {
+            const bool isMember = creatures[row]->myFighter.getFighterOrder(team) != DBMyFighter::kNoSlot;
+            const bool isWanted = std::ranges::find(members, creatures[row]) != members.end();
+            if (isWanted == joining && isMember != joining) tapTeamCard(player, row);
+        }
     }
+}
+
+void pickStrongestTeam(Player& player, FightMode team) {
+    ProductList strongest = ProductData::sortAllProductData(1);
+    strongest.resize(std::min<std::size_t>(strongest.size(), kTeamSize));
+    pickTeam(player, strongest, team);
 }
 
 bool fightToResult(Player& player) {

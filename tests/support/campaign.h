@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/app/ids.h"
+#include "game/data/product_data.h"
 #include "tests/support/player.h"
 
 /// The road of a campaign battle, walked by real touches.
@@ -13,6 +14,8 @@ void openTeamSelection(Player& player);
 
 /// In a team picker: taps the card of that row, the strongest creature being row 0, after scrolling to it.
 void tapTeamCard(Player& player, int row);
+/// In a team picker: makes those creatures the team.
+void pickTeam(Player& player, const game::ProductList& members, game::FightMode team);
 /// In a team picker: makes the six creatures of the highest level the team.
 void pickStrongestTeam(Player& player, game::FightMode team = game::FightMode::Campaign);
 
