@@ -6,7 +6,7 @@ from effects.powers import GROUND_TILT
 from paint import GOLD, RED, SNOW, at, burst, cel, faded, flat, glow, ink, line, oval, polar, text
 from scenery.landscape import hoop
 
-AURA_FEET, FALLEN_FEET = (0, -94), (0, -80)
+AURA_FEET, FALLEN_FEET, RELOAD_FEET = (0, -94), (0, -80), (0, -160)
 STAMP_SEQUENCE = 4
 
 
@@ -48,6 +48,15 @@ def faint():
     spirit = (cel('0,-30 21,-16 22,12 26,34! 10,28 -10,26 -22,10 -21,-16', SNOW, face, 4, 2.2, '#8A7FD0')
               + hoop(0, -40, 14, 4.5, GOLD, 3.5))
     effect.add(spirit, span=(.25, 1), x=wave(9), y=glide(0, -130), turn=wave(9, lag=.25))
+    return effect.body()
+
+
+@body(8204, 'b', 'Other/')
+def reload():
+    """Strength flowing back into a fighter."""
+    effect = Effect(24, RELOAD_FEET)
+    effect.add(shock_ring('#7DF3FF'), flatten=GROUND_TILT, scale=plunge(1.4, .4))
+    effect.whirl(orb('#7DF3FF', 8), 7, glide(100, 30), 160)
     return effect.body()
 
 

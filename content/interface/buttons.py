@@ -18,6 +18,7 @@ add_piece('Replace/Store/btn-test-anim-age-seq.png', 90, 58, button_face, BLUE)
 add_picture('Replace/Button/btn-rect-cir-transparent.png', 280, 90, lambda: '', density=1)
 
 add_icon('Images/Button/btn-league.png', 128, lambda: egg_icon('#B98AF5'))
+add_icon('default-egg.png', 128, lambda: egg_icon(SNOW))
 add_icon('Replace/Store/btn-right.png', 80, lambda: arrow_icon(GOLD))
 add_icon('Replace/Store/btn-down.png', 72, lambda: at(0, 0, arrow_icon(GOLD), turn=90))
 

@@ -17,15 +17,15 @@ namespace {
 
 constexpr std::array kElementNames{"Electric", "Water", "Fire", "Nature", "Magic", "Air"};
 constexpr std::array kRarityNames{"Mage", "Ranger", "Warrior", "Assassin", "Priest"};
-constexpr std::array kElementFactors{1.1, 1.05, 1.3, 1.25, 1.0, 1.15, 1.2, 1.35, 1.4, 1.45, 1.5, 1.55};
-constexpr int kWeighedElements = kElementFactors.size();
+constexpr std::array elementFactors{1.1, 1.05, 1.3, 1.25, 1.0, 1.15, 1.2, 1.35, 1.4, 1.45, 1.5, 1.55};
+constexpr int kWeighedElements = elementFactors.size();
 constexpr int kWater = 2;
 
 struct Range {
     int low;
     int high;
 };
-constexpr std::array<Range, 5> kRarityProbabilityRanges{{{1, 5}, {6, 15}, {16, 40}, {41, 80}, {81, 150}}};
+constexpr std::array<Range, 5> rarityProbabilityRanges{{{1, 5}, {6, 15}, {16, 40}, {41, 80}, {81, 150}}};
 
 /// Every table here is numbered from 1.
 template <class T, std::size_t Count>
@@ -34,7 +34,7 @@ T entryOr(const std::array<T, Count>& table, int id, T fallback) {
 }
 
 double factorOf(int element) {
-    return entryOr(kElementFactors, element, 1.0);
+    return entryOr(elementFactors, element, 1.0);
 }
 
 template <class T>
@@ -109,7 +109,7 @@ int Elements::maxLevelOfElement(int element) {
 
 int Elements::rarityIypeForProbability(int roll) {
     for (int rarity = 1; rarity <= numberofRarity(); ++rarity) {
-        const Range range = kRarityProbabilityRanges[rarity - 1];
+        const Range range = rarityProbabilityRanges[rarity - 1];
         if (range.low <= roll && roll <= range.high) return rarity;
     }
     return numberofRarity();
@@ -122,7 +122,7 @@ std::string Elements::getProbabilityRangeOfRarity(int rarity) {
 
 std::vector<int> Elements::lowHighRarityForType(int rarity) {
     if (rarity < 1 || rarity > numberofRarity()) return {};
-    const Range range = kRarityProbabilityRanges[rarity - 1];
+    const Range range = rarityProbabilityRanges[rarity - 1];
     return {range.low, range.high};
 }
 

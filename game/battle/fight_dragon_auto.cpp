@@ -60,9 +60,12 @@ void FightDragon_Auto::loadAllFighter() {
         if (isBossBattle()) opponent->hp = opponent->maxHp = saturate(kBossHealthFactor * opponent->maxHp);
         opponent->scaleBy(opponentSizeUp(gameApp->fightBattleId, opponentCount()));
     }
-    for (const FighterId id : arena.everyone()) {
-        arena[id].setHome(getDragonPosition(id, opponentCount(), panelSize, uiScale()));
-    }
+    for (const FighterId id : arena.everyone()) arena[id].setHome(homeOf(id));
+}
+
+Vec2 FightDragon_Auto::homeOf(FighterId fighter) const {
+    if (fighter.side == Side::Own) return getOwnedDragonPositionForIndex(fighter.index, panelSize, uiScale());
+    return getOpponentDragonPositionForIndex(fighter.index, opponentCount(), panelSize, uiScale());
 }
 
 void FightDragon_Auto::loadHeroicOpponent() {

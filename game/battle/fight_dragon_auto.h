@@ -45,6 +45,7 @@ private:
     // The beginning and the end.
     void loadAll();
     void loadAllFighter();
+    [[nodiscard]] Vec2 homeOf(FighterId fighter) const;
     void loadHeroicOpponent();
     void loadProgressbar() const;
     [[nodiscard]] int opponentCount() const;

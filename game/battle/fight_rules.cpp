@@ -34,11 +34,15 @@ float getScalePercentage(int bodySizePercent) {
     return bodySizePercent <= 300 ? 0.7F : 0.6F;
 }
 
-Vec2 getDragonPosition(FighterId fighter, int opponentCount, Size window, float scale) {
+Vec2 getOwnedDragonPositionForIndex(int index, Size window, float scale) {
     const float centreLine = std::trunc(window.height / 2 - 60 * scale);
-    const Vec2 slot = fighter.index < kTeamSize ? kSlots[fighter.index] * scale : Vec2{window.width / 2, 0};
-    if (fighter.side == Side::Own) return {slot.x, centreLine + slot.y};
-    return {window.width - slot.x, opponentCount == 1 ? window.height / 2 - 50 * scale : centreLine + slot.y};
+    const Vec2 slot = index < kTeamSize ? kSlots[index] * scale : Vec2{window.width / 2, 0};
+    return {slot.x, centreLine + slot.y};
+}
+
+Vec2 getOpponentDragonPositionForIndex(int index, int opponentCount, Size window, float scale) {
+    const Vec2 facing = getOwnedDragonPositionForIndex(index, window, scale);
+    return {window.width - facing.x, opponentCount == 1 ? window.height / 2 - 50 * scale : facing.y};
 }
 
 int lifePercent(int hp, int maxHp) {

@@ -3,7 +3,6 @@
 #include "engine/base/geometry.h"
 #include "game/app/ids.h"
 #include "game/app/prelude.h"
-#include "game/battle/side.h"
 
 // What a fight's inputs make of its line-up: bosses, sizes and places.
 
@@ -21,8 +20,10 @@ inline constexpr int kLapLimit = 100;
 /// Keeps a body that is large by itself from filling the stage.
 [[nodiscard]] float getScalePercentage(int bodySizePercent);
 
-/// Where a fighter stands in a window: the front row nearest the middle, the opponents mirroring the player's side.
-[[nodiscard]] Vec2 getDragonPosition(FighterId fighter, int opponentCount, Size window, float scale);
+/// Where the player's fighters stand in a window: the front row nearest the middle.
+[[nodiscard]] Vec2 getOwnedDragonPositionForIndex(int index, Size window, float scale);
+/// The opponents mirror them, but a lone one stands halfway up.
+[[nodiscard]] Vec2 getOpponentDragonPositionForIndex(int index, int opponentCount, Size window, float scale);
 
 /// Hit points and damage are shown ten times as large as they are stored.
 [[nodiscard]] constexpr long long shownPoints(int stored) {

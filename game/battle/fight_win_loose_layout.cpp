@@ -191,7 +191,7 @@ void FightWinLoose::loadButtonMenu(const std::vector<Button*>& items) {
 }
 
 void FightWinLoose::highLightButton(Button* button) {
-    button->runAction(act::loop({act::delay(0.25F), act::tintTo(0.5F, {150, 150, 150}), act::tintTo(0.5F, kWhite)}));
+    pulseButton(button);
 }
 
 }  // namespace game

@@ -80,7 +80,7 @@ void NewChooseTeam::selectPlayer(int row) {
     if (slot < 0) return;
     showInSlot(slot, row);
     shownList[row]->myFighter.addFighterInTeam(team, slot + 1);
-    showMark(row, "selMarkSpr", true);
+    showMark(row, true);
 }
 
 void NewChooseTeam::desSelectPlayer(int row) {
@@ -88,7 +88,7 @@ void NewChooseTeam::desSelectPlayer(int row) {
     slot->removeChildByName(kMemberName);
     shownList[row]->myFighter.removeFighterFromTeam(team);
     slot->setTag(kNoTag);
-    showMark(row, "selMarkSpr", false);
+    showMark(row, false);
 }
 
 void NewChooseTeam::buttonCallBack(Node* sender) {

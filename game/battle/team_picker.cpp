@@ -4,6 +4,7 @@
 #include "game/battle/team_rules.h"
 #include "game/campaign/tower_oblivion.h"
 #include "game/ui/beckoning.h"
+#include "game/ui/card_grid.h"
 #include "game/ui/scrollable_button.h"
 #include "game/village/game_hud.h"
 
@@ -52,14 +53,12 @@ void TeamPicker::settleTeam() const {
 void TeamPicker::loadAllData(const ListStyle& style, Label* caption) {
     listStyle = style;
     sortedList = ProductData::sortAllProductData(1);
-    loadFighterInfo(0);
+    loadFighterInfo(kEveryElement);
     loadTableView(caption);
 }
 
 void TeamPicker::loadFighterInfo(int element) {
-    shownList = rowsWhere(sortedList, [element](const ProductData* creature) {
-        return element == 0 || creature->productInfo.element == element;
-    });
+    shownList = ofElement(sortedList, element);
 }
 
 std::string TeamPicker::listCaption() const {
@@ -85,9 +84,7 @@ void TeamPicker::fillCell(TableView* /*table*/, Node* cell, int row) {
     const Vec2 middle = Vec2{listStyle.cell.width, kTableHeight} / 2;
     card->setPosition(middle / listStyle.cellScale - middleOf(card));
 
-    card->child<ScrollableButton>("btnProductInfo")
-        ->setCallback([this](Node* sender) { buttonCallBack(sender); })
-        ->setTag(row);
+    onCardPress(card, row, [this](Node* sender) { buttonCallBack(sender); });
     card->getChildByName("selMarkSpr")->setVisible(isMember(row));
 }
 
@@ -99,9 +96,9 @@ int TeamPicker::slotOf(int row) const {
     return shownList[row]->myFighter.getFighterOrder(team);
 }
 
-void TeamPicker::showMark(int row, std::string_view mark, bool shown) const {
+void TeamPicker::showMark(int row, bool shown) const {
     if (const Node* cell = tableView->cellAt(row)) {
-        cell->getChildByName("nodeProductInfo")->getChildByName(mark)->setVisible(shown);
+        cell->getChildByName("nodeProductInfo")->getChildByName("selMarkSpr")->setVisible(shown);
     }
 }
 

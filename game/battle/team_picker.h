@@ -38,7 +38,6 @@ protected:
     /// Builds the frame of the screen, and gives each member a slot of its own.
     bool initPicker(FightMode editedTeam, bool withFight);
     void loadAllData(const ListStyle& style, Label* caption);
-    /// Refills the shown list; element 0 keeps every creature.
     void loadFighterInfo(int element);
     [[nodiscard]] std::string listCaption() const;
     /// Where the creature of a row stands in `GameApp::products`.
@@ -46,8 +45,8 @@ protected:
     /// The slot of a row's creature, 1 to 6, or `DBMyFighter::kNoSlot`.
     [[nodiscard]] int slotOf(int row) const;
     [[nodiscard]] bool isMember(int row) const { return slotOf(row) != DBMyFighter::kNoSlot; }
-    /// Shows or hides one of the marks of a row's card, when that is in view.
-    void showMark(int row, std::string_view mark, bool shown) const;
+    /// Shows or hides the tick on a row's card, when that is in view.
+    void showMark(int row, bool shown) const;
     Sprite* addSlotBack(Vec2 at);
     /// The round platform under a slot's creature, in the coordinates of the slot's card.
     static Sprite* addPedestal(Node* slot);

@@ -79,12 +79,6 @@ std::string skillText(int rarity) {
     return Elements::nameOfRarity(rarity) + ": " + std::string(raritySkillTexts[rarity - 1]);
 }
 
-ProductList ofElement(ProductList creatures, int element) {
-    if (element == kEveryElement) return creatures;
-    std::erase_if(creatures, [=](const ProductData* one) { return one->productInfo.element != element; });
-    return creatures;
-}
-
 ProductData* selectedCreature() {
     const int index = app().selectedProductIndex;
     return index >= 0 && index < std::ssize(app().products) ? app().products[index].get() : nullptr;

@@ -38,10 +38,6 @@ void raiseTier(ProductData& creature, const DBFighterEvolve& nextTier);
 /// The name of a class and what its skill does.
 [[nodiscard]] std::string skillText(int rarity);
 
-inline constexpr int kEveryElement = 0;
-/// The creatures of one element, in their order.
-[[nodiscard]] ProductList ofElement(ProductList creatures, int element);
-
 /// The creature at `GameApp::selectedProductIndex`, or null when there is none.
 [[nodiscard]] ProductData* selectedCreature();
 

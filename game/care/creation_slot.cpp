@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/care/card_grid.h"
 #include "game/care/fusion_panel.h"
+#include "game/ui/card_grid.h"
 
 namespace game {
 namespace {

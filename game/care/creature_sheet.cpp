@@ -13,7 +13,7 @@ namespace game {
 namespace {
 
 constexpr float kCountDelay = 1;
-constexpr float kCountStep = 0.01F;
+constexpr float countStep = 0.01F;
 constexpr float kCaptionSize = 25;
 constexpr float kStatSize = 16;
 constexpr float kFactsLeft = 95;
@@ -31,11 +31,12 @@ void showPrice(Label* label, int amount) {
     label->setScale(std::min(1.0F, scaleForWidth(label, kRoom * uiScale())));
 }
 
-void countUp(Label* label, int value, int growth) {
-    const int before = saturate(static_cast<long long>(value) - growth);
+void countUp(Label* label, const ProductData& creature, int Stats::*stat) {
+    const int growth = (*creature.fighterUpdate).*stat;
+    const int before = saturate(static_cast<long long>(creature.myFighter.*stat) - growth);
     if (growth > 0) label->setText(std::to_string(before));
     for (int i = 1; i <= growth; ++i) {
-        label->runAfter(kCountDelay + static_cast<float>(i + 1) * kCountStep, [=] {
+        label->runAfter(kCountDelay + static_cast<float>(i + 1) * countStep, [=] {
             label->setText(std::to_string(before + i));
             if (i == growth) CreatureSheet::pulse(label, {200, 200, 200});
         });
@@ -182,16 +183,30 @@ void CreatureSheet::show(const ProductData& creature) {
 }
 
 void CreatureSheet::setUpdatePrice(std::string_view price) {
-    showPrice(coinPriceLabel, Resources::getAmountResource(price, ResourceId::Coins));
-    showPrice(foodPriceLabel, Resources::getAmountResource(price, ResourceId::Food));
+    const int coinPrice = Resources::getAmountResource(price, ResourceId::Coins);
+    const int foodPrice = Resources::getAmountResource(price, ResourceId::Food);
+    showPrice(coinPriceLabel, coinPrice);
+    showPrice(foodPriceLabel, foodPrice);
 }
 
-void CreatureSheet::showUpdateCountAnim(const Stats& stats, const Stats& growth) {
-    countUp(powerLabel, stats.power, growth.power);
-    countUp(healthLabel, stats.health, growth.health);
-    countUp(attackLabel, stats.attack, growth.attack);
-    countUp(defenceLabel, stats.defence, growth.defence);
-    countUp(speedLabel, stats.speed, growth.speed);
+void CreatureSheet::showPowerUpdateCount(const ProductData& creature) const {
+    countUp(powerLabel, creature, &Stats::power);
+}
+
+void CreatureSheet::showHealthUpdateCount(const ProductData& creature) const {
+    countUp(healthLabel, creature, &Stats::health);
+}
+
+void CreatureSheet::showAttackUpdateCount(const ProductData& creature) const {
+    countUp(attackLabel, creature, &Stats::attack);
+}
+
+void CreatureSheet::showDefenseUpdateCount(const ProductData& creature) const {
+    countUp(defenceLabel, creature, &Stats::defence);
+}
+
+void CreatureSheet::showSpeedUpdateCount(const ProductData& creature) const {
+    countUp(speedLabel, creature, &Stats::speed);
 }
 
 void CreatureSheet::pulse(Label* label, Color shade) {

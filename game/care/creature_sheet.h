@@ -9,7 +9,6 @@
 namespace game {
 
 struct ProductData;
-struct Stats;
 
 /// The info card of the detail panel: a creature's name, tier, price and stats, and the buttons that act on it. It
 /// only draws; the panel gives the buttons their handlers. Its origin is the middle of the card's left side.
@@ -20,8 +19,12 @@ public:
     bool init(const ProductData& creature);
     /// Shows the creature as it is now, ending any count-up.
     void show(const ProductData& creature);
-    /// Counts each stat up to its value, from what it was before this growth.
-    void showUpdateCountAnim(const Stats& stats, const Stats& growth);
+    /// Each counts a stat up to its value, from what it was before the last level-up.
+    void showPowerUpdateCount(const ProductData& creature) const;
+    void showHealthUpdateCount(const ProductData& creature) const;
+    void showAttackUpdateCount(const ProductData& creature) const;
+    void showDefenseUpdateCount(const ProductData& creature) const;
+    void showSpeedUpdateCount(const ProductData& creature) const;
 
     /// Makes a label throb twice, shading it each time.
     static void pulse(Label* label, Color shade);

@@ -1,6 +1,6 @@
 #include "game/battle/elements.h"
-#include "game/care/card_grid.h"
 #include "game/care/fusion_panel.h"
+#include "game/ui/card_grid.h"
 
 namespace game {
 namespace {

@@ -1,12 +1,10 @@
 #include "game/care/my_collection.h"
 
-#include <algorithm>
-
 #include "engine/io/settings.h"
 #include "game/care/care_rules.h"
 #include "game/events/show_goal.h"
+#include "game/ui/card_grid.h"
 #include "game/ui/guide.h"
-#include "game/ui/scrollable_button.h"
 #include "game/village/game_hud.h"
 
 namespace game {
@@ -76,7 +74,7 @@ void MyCollection::loadTableView() {
 }
 
 int MyCollection::numberOfCells(TableView* /*table*/) {
-    return (static_cast<int>(shownList.size()) + kCardsInRow - 1) / kCardsInRow;
+    return rowsOfCards(shownList.size(), kCardsInRow);
 }
 
 Size MyCollection::cellSize(TableView* /*table*/) {
@@ -85,20 +83,16 @@ Size MyCollection::cellSize(TableView* /*table*/) {
 
 void MyCollection::fillCell(TableView* /*table*/, Node* cell, int index) {
     cell->removeAllChildren();
-    const int first = index * kCardsInRow;
-    const int count = std::min(kCardsInRow, static_cast<int>(shownList.size()) - first);
-    for (int column = 0; column < count; ++column) {
-        Node* card = createCard(first + column);
-        const float x = static_cast<float>(column) * (card->getContentSize().width + kCardGap);
+    for (const GridPlace place : cardsInRow(index, shownList.size(), kCardsInRow)) {
+        Node* card = createCard(place.index);
+        const float x = place.column * (card->getContentSize().width + kCardGap);
         cell->add(card, {.at = Vec2{x, 0}, .scale = 0.8F});
     }
 }
 
 Node* MyCollection::createCard(int index) {
     Node* card = loadProductInfo(*shownList[index], false);
-    card->child<ScrollableButton>("btnProductInfo")
-        ->setCallback([this](Node* sender) { buttonCallBack(sender); })
-        ->setTag(index);
+    onCardPress(card, index, [this](Node* sender) { buttonCallBack(sender); });
     Node* icon = card->getChildByName("Icon");
     icon->setScale(scaleForWidth(icon, 125));
     if (index == 0 && isTutorialStep()) {

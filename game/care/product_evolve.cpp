@@ -30,7 +30,7 @@ bool ProductEvolve::init() {
     if (creature == nullptr || progressOf(*creature) != Progress::Evolve || !initWithTouch()) return false;
     nextEvolve = *nextTierOf(*creature);
     playSound("product-update-open.mp3");
-    loadWindow();
+    loadPopupWindow("Evolve", 15);
     loadScoreBar();
     loadEvolveInfo();
     loadEvolvePrice();
@@ -39,23 +39,12 @@ bool ProductEvolve::init() {
     return true;
 }
 
-void ProductEvolve::loadWindow() {
-    loadBackgroundColor(kDeepDim);
-    loadTopBar(kReplaceStorePath + "bg-store-panel-small-top.png");
-    loadSmallBackground(kReplaceStoreProductUpdatePath + "bg-product-evolve-info.png");
-    loadCrossButton();
-    loadTitle("Evolve");
-    titleLabel->moveBy(scaled(0, -15));
-    topBar->place(
-        {.at = Vec2{panelSize.width / 2, background->getBounds().top()}, .scale = uiScale(), .anchor = Vec2{0.5F, 1}});
-}
-
 void ProductEvolve::loadScoreBar() {
     const float s = uiScale();
     Node* coins = add(loadResourceScorBar(ResourceId::Coins), {.scale = 0.6F * s, .z = 1});
     const float width = coins->getScaledSize().width;
     coins->setPosition({background->getBounds().right() - width / 2 - 120 * s, panelSize.height / 2 + 210 * s});
-    buttonOfResourceBar(coins)->onPress([](Node*) { openPanel(PanelId::CoinExchange); });
+    buttonOfResourceBar(coins)->onPress(coinBuyCallBack)->setTag(toInt(ResourceId::Coins));
     add(loadResourceScorBar(ResourceId::EvoMaterials),
         {.at = coins->getPosition() + Vec2{width + 5 * s, 0}, .scale = 0.6F * s, .z = 1});
 }
@@ -113,6 +102,10 @@ void ProductEvolve::loadProductBody() {
                             {.at = panelSize.center() + scaled(-170, -50), .z = 1});
     body->setScale(-scale, scale);
     body->startNewAnimation(kCheerSequence);
+}
+
+void ProductEvolve::coinBuyCallBack(Node* /*sender*/) {
+    openPanel(PanelId::CoinExchange);
 }
 
 void ProductEvolve::evolveCallBack() {

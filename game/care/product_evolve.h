@@ -17,7 +17,6 @@ public:
     void alertViewCallBack(int alertTag, int buttonIndex) override;
 
 private:
-    void loadWindow();
     void loadScoreBar();
     void loadEvolveInfo();
     [[nodiscard]] Node* loadEvolveInfo(std::string_view name, int current, int evolved) const;
@@ -25,6 +24,7 @@ private:
     void loadEvolveButton();
     void loadProductBody();
 
+    static void coinBuyCallBack(Node* sender);
     void evolveCallBack();
     void reportEvolution() const;
     void explainShortage();

@@ -10,6 +10,7 @@
 #include "game/care/product_evolve.h"
 #include "game/data/resources.h"
 #include "game/profile/resource_events_manager.h"
+#include "game/ui/card_grid.h"
 #include "game/ui/guide.h"
 #include "game/village/game_hud.h"
 
@@ -55,7 +56,12 @@ bool ProductUpdate::init() {
 }
 
 void ProductUpdate::loadAllproduct() {
-    browseList = ofElement(ProductData::sortAllProductData(1), kEveryElement);
+    browseList = ProductData::sortAllProductData(1);
+    loadFighterInfo(kEveryElement);
+}
+
+void ProductUpdate::loadFighterInfo(int element) {
+    filteredList = ofElement(browseList, element);
 }
 
 void ProductUpdate::removeFromParentAndCleanup(bool cleanup) {
@@ -148,11 +154,19 @@ void ProductUpdate::infoCallBack() {
 }
 
 void ProductUpdate::NextPrevCallBack(const Node* sender) {
-    const auto position = static_cast<int>(std::ranges::find(browseList, creature) - browseList.begin());
+    const auto position = static_cast<int>(std::ranges::find(filteredList, creature) - filteredList.begin());
     const int step = sender->getTag() == kNextTag ? 1 : -1;
-    gameApp->selectedProductIndex = ProductData::getProductDataIndex(position + step, browseList);
+    gameApp->selectedProductIndex = ProductData::getProductDataIndex(position + step, filteredList);
     removeFromParent();
     openPanel(PanelId::CreatureDetail);
+}
+
+void ProductUpdate::coinBuyCallBack(Node* /*sender*/) {
+    openPanel(PanelId::CoinExchange);
+}
+
+void ProductUpdate::foodBuyCallBack(Node* /*sender*/) {
+    openPanel(PanelId::FoodExchange);
 }
 
 void ProductUpdate::alertViewCallBack(int alertTag, int buttonIndex) {

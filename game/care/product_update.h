@@ -28,12 +28,15 @@ private:
     enum ArrowTag { kPreviousTag, kNextTag };
 
     void loadAllproduct();
+    void loadFighterInfo(int element);
     void loadProductBody();
     void loadProductOtherInfo();
     void loadArrow(int tag, float x);
     void loadScoreBar();
     void loadProductInfo();
     void updateProductInfo(bool countUp);
+    void showUpdateCountAnim() const;
+    void showLevelUpdateCount() const;
     void ensureCrossButton();
     void playEffect(ProductBody* effect);
 
@@ -46,11 +49,14 @@ private:
     void sell();
     void infoCallBack();
     void NextPrevCallBack(const Node* sender);
+    static void coinBuyCallBack(Node* sender);
+    static void foodBuyCallBack(Node* sender);
     static void leaveForCampaign();
 
     ProductData* creature = nullptr;
-    /// The creatures that the arrows step through.
     ProductList browseList;
+    /// Those of them that the arrows step through.
+    ProductList filteredList;
     ProductBody* body = nullptr;
     Label* levelLabel = nullptr;
     CreatureSheet* sheet = nullptr;

@@ -4,7 +4,6 @@
 #include "game/care/creature_sheet.h"
 #include "game/care/product_update.h"
 #include "game/ui/guide.h"
-#include "game/village/game_hud.h"
 #include "game/village/objects.h"
 
 namespace game {
@@ -29,8 +28,8 @@ void ProductUpdate::loadProductOtherInfo() {
         {.at = body->getPosition() + scaled(0, -70), .anchor = kAnchorCenter});
 
     if (isUpgradeStepOpen(kKeyProductUpdateGoalKey)) return;
-    if (creature != browseList.back()) loadArrow(kNextTag, -100);
-    if (creature != browseList.front()) loadArrow(kPreviousTag, -500);
+    if (creature != filteredList.back()) loadArrow(kNextTag, -100);
+    if (creature != filteredList.front()) loadArrow(kPreviousTag, -500);
 }
 
 void ProductUpdate::loadArrow(int tag, float x) {
@@ -47,8 +46,8 @@ void ProductUpdate::loadScoreBar() {
     const Node* coins = add(loadResourceScorBar(ResourceId::Coins), {.at = at, .z = 1});
     const Node* food = add(loadResourceScorBar(ResourceId::Food),
                            {.at = at + Vec2{coins->getContentSize().width + 5 * uiScale(), 0}, .z = 1});
-    buttonOfResourceBar(coins)->onPress([](Node*) { openPanel(PanelId::CoinExchange); });
-    buttonOfResourceBar(food)->onPress([](Node*) { openPanel(PanelId::FoodExchange); });
+    buttonOfResourceBar(coins)->onPress(coinBuyCallBack)->setTag(toInt(ResourceId::Coins));
+    buttonOfResourceBar(food)->onPress(foodBuyCallBack)->setTag(toInt(ResourceId::Food));
 }
 
 void ProductUpdate::loadProductInfo() {
@@ -71,9 +70,20 @@ void ProductUpdate::updateProductInfo(bool countUp) {
     // The tutorial holds the close button back until a level-up, which this creature cannot have.
     if (progressOf(*creature) != Progress::LevelUp) ensureCrossButton();
 
-    if (!countUp) return;
+    if (countUp) showUpdateCountAnim();
+}
+
+void ProductUpdate::showUpdateCountAnim() const {
+    showLevelUpdateCount();
+    sheet->showPowerUpdateCount(*creature);
+    sheet->showHealthUpdateCount(*creature);
+    sheet->showAttackUpdateCount(*creature);
+    sheet->showDefenseUpdateCount(*creature);
+    sheet->showSpeedUpdateCount(*creature);
+}
+
+void ProductUpdate::showLevelUpdateCount() const {
     CreatureSheet::pulse(levelLabel, {100, 100, 100});
-    sheet->showUpdateCountAnim(creature->myFighter, *creature->fighterUpdate);
 }
 
 void ProductUpdate::ensureCrossButton() {

@@ -1,7 +1,7 @@
 #include "game/events/tavern_troop_list.h"
 
 #include "game/events/busy_marker.h"
-#include "game/ui/scrollable_button.h"
+#include "game/ui/card_grid.h"
 #include "game/ui/store_panel.h"
 
 namespace game {
@@ -66,9 +66,7 @@ void TavernTroopList::fillCell(TableView* /*table*/, Node* cell, int index) {
                                                                           .name = "nodeProductInfo",
                                                                           .anchor = kAnchorCenter});
     for (const char* mark : {"selShadeSpr", "selMarkSpr"}) card->getChildByName(mark)->setVisible(isBusy(*creature));
-    card->child<ScrollableButton>("btnProductInfo")
-        ->setCallback([this, creature](Node*) { cardTapped(*creature); })
-        ->setTag(index);
+    onCardPress(card, index, [this, creature](Node*) { cardTapped(*creature); });
 }
 
 }  // namespace game

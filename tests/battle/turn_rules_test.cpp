@@ -103,11 +103,11 @@ TEST(FightRules, BossesSizesAndBars) {
 }
 
 TEST(FightRules, OpponentsMirrorThePlayersSlots) {
-    const auto place = [](FighterId id, int opponents) { return getDragonPosition(id, opponents, {2000, 1001}, 2); };
-    EXPECT_EQ(place({Side::Own, 2}, 1), (Vec2{440, 820}));
-    EXPECT_EQ(place({Side::Own, 6}, 1), (Vec2{1000, 380}));
-    EXPECT_EQ(place({Side::Opponent, 0}, 2), (Vec2{1280, 180}));
-    EXPECT_EQ(place({Side::Opponent, 0}, 1), (Vec2{1280, 400.5F}));
+    const Size window{2000, 1001};
+    EXPECT_EQ(getOwnedDragonPositionForIndex(2, window, 2), (Vec2{440, 820}));
+    EXPECT_EQ(getOwnedDragonPositionForIndex(6, window, 2), (Vec2{1000, 380}));
+    EXPECT_EQ(getOpponentDragonPositionForIndex(0, 2, window, 2), (Vec2{1280, 180}));
+    EXPECT_EQ(getOpponentDragonPositionForIndex(0, 1, window, 2), (Vec2{1280, 400.5F}));
 }
 
 }  // namespace

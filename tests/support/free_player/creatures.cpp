@@ -6,6 +6,7 @@
 #include "game/care/fusion_rules.h"
 #include "game/data/resources.h"
 #include "game/data/rows/db_user_info.h"
+#include "game/ui/card_grid.h"
 #include "game/village/game_node.h"
 #include "tests/support/free_player/free_player.h"
 #include "tests/support/navigation.h"

@@ -1,8 +1,14 @@
-#include "game/care/card_grid.h"
+#include "game/ui/card_grid.h"
 
 #include "game/ui/scrollable_button.h"
 
 namespace game {
+
+ProductList ofElement(ProductList creatures, int element) {
+    if (element == kEveryElement) return creatures;
+    std::erase_if(creatures, [=](const ProductData* one) { return one->productInfo.element != element; });
+    return creatures;
+}
 
 int rowsOfCards(std::size_t cards, int perRow) {
     return (static_cast<int>(cards) + perRow - 1) / perRow;

@@ -5,9 +5,15 @@
 
 #include "engine/scene/node.h"
 #include "game/app/prelude.h"
+#include "game/data/product_data.h"
 
-/// For tables that show several creature cards in each row.
+// For the tables of creature cards.
+
 namespace game {
+
+inline constexpr int kEveryElement = 0;
+/// The creatures of one element, in their order.
+[[nodiscard]] ProductList ofElement(ProductList creatures, int element);
 
 struct GridPlace {
     int index = 0;
