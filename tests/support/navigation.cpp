@@ -60,6 +60,8 @@ Node* frontScreen() {
     return village();
 }
 
+Target closeButton() { return {"a close button", isCloseButton}; }
+
 void followTheHand(Player& player, const std::function<bool()>& done) {
     constexpr float kLongestFight = 120;
     constexpr float kReadingTime = 2.5F;
@@ -93,7 +95,7 @@ void goHome(Player& player) {
     for (int touches = 0; touches < kMostTouches; ++touches) {
         clearMessages(player);
         if (inFront<GameNode>()) return;
-        player.tap(Target("its close button", isCloseButton).within(frontScreen()));
+        player.tap(closeButton().within(frontScreen()));
     }
     throw std::runtime_error("there is no way home. " + player.screen());
 }

@@ -15,6 +15,8 @@ template <class Screen>
     return dynamic_cast<Screen*>(frontScreen()) != nullptr;
 }
 
+[[nodiscard]] Target closeButton();
+
 /// Plays as a newcomer does, who taps messages away, claims a victory and otherwise only follows the hand. It ends
 /// at `done`, or when nothing has pointed anywhere for longer than a fight lasts.
 void followTheHand(Player& player, const std::function<bool()>& done);
