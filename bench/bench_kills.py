@@ -20,10 +20,10 @@ PLAYERS = 4
 PATIENCE = 30
 
 # Where to click, in fractions of the window, and how long to wait afterwards.
-DISMISS, OK, CLOSE = (.5, .04, .15), (.5, .9, .2), (.03, .055, .2)
+DISMISS, OK, CLOSE = (.5, .04, .15), (.5, .9, .2), (.03, .055, .35)
 COLLECT = [(.5, .6, 1.2), OK, OK, DISMISS, DISMISS]
-BUY = [(.79, .3, .3), (.1, .58, .3), *COLLECT]
-LEVEL_UP = [(.5, .45, .3), (.228, .613, .5), (.173, .29, .5), *[(.676, .61, .03)] * 4, CLOSE, CLOSE, CLOSE]
+BUY = [(.79, .3, .5), (.1, .58, .3), *COLLECT]
+LEVEL_UP = [(.5, .45, .5), (.228, .613, .5), (.173, .29, .5), *[(.676, .61, .03)] * 4, CLOSE, CLOSE, CLOSE]
 
 
 def query(folder, file, sql):
@@ -59,7 +59,7 @@ def running(folder, environment):
             while setting(folder, 'numberOfSessionPlayed') == launches:
                 assert game.poll() is None and time.monotonic() < deadline, 'the game did not start'
                 time.sleep(.05)
-            time.sleep(.4)
+            time.sleep(.8)
             yield
             assert game.poll() is None, 'the game ended by itself'
         finally:

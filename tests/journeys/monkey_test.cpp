@@ -27,12 +27,17 @@ int setting(const char* name, int fallback) {
     return value != nullptr ? parseInt(value).value_or(fallback) : fallback;
 }
 
-int events(int usual) { return setting("GLIMMERDUNE_MONKEY_EVENTS", usual); }
+int events(int usual) {
+    return setting("GLIMMERDUNE_MONKEY_EVENTS", usual);
+}
 
-int seed() { return setting("GLIMMERDUNE_MONKEY_SEED", 1); }
+int seed() {
+    return setting("GLIMMERDUNE_MONKEY_SEED", 1);
+}
 
 void makeRich() {
-    for (const ResourceId resource : {ResourceId::Coins, ResourceId::Food, ResourceId::Bucks, ResourceId::EvoMaterials}) {
+    for (const ResourceId resource :
+         {ResourceId::Coins, ResourceId::Food, ResourceId::Bucks, ResourceId::EvoMaterials}) {
         test_support::setAmount(resource, 5'000'000);
     }
 }
@@ -40,7 +45,8 @@ void makeRich() {
 /// Enough for every mode to be open.
 void growUp(int creatureLevel) {
     test_support::reachLevel(20);
-    for (const int species : {2963, 3008, 5900, 5904, 5908, 2891, 2889}) test_support::giveCreature(species, creatureLevel);
+    for (const int species : {2963, 3008, 5900, 5904, 5908, 2891, 2889})
+        test_support::giveCreature(species, creatureLevel);
 }
 
 struct Start {
@@ -73,17 +79,20 @@ TEST_P(MonkeyFrom, FindsNoCrashNoErrorAndNoDeadEnd) {
 INSTANTIATE_TEST_SUITE_P(ASave, MonkeyFrom,
                          testing::Values(Start{"EarlyPoor", 1, false}, Start{"EarlyRich", 1, true},
                                          Start{"MiddlePoor", 39, false}, Start{"MiddleRich", 60, true},
-                                         Start{"FinishedPoor", 121, false}, Start{"FinishedDeveloper", 121, true, true}),
+                                         Start{"FinishedPoor", 121, false},
+                                         Start{"FinishedDeveloper", 121, true, true}),
                          [](const auto& start) { return start.param.name; });
 
 /// Statements that put the SQL value into every text column of every table, on each second row.
 std::string spoilTextColumns(const std::string& databasePath, const std::string& value, int parity) {
     Database database(databasePath, Database::Mode::ReadOnly);
     Statement columns = database.prepare(
-        "SELECT t.name, c.name FROM sqlite_master t, pragma_table_info(t.name) c WHERE t.type = 'table' AND c.type = 'TEXT'");
+        "SELECT t.name, c.name FROM sqlite_master t, pragma_table_info(t.name) c WHERE t.type = 'table' AND c.type = "
+        "'TEXT'");
     std::string sql;
     while (columns.step() == Step::Row) {
-        sql += fmt::format("UPDATE {} SET {} = {} WHERE rowid % 2 = {};", columns.textAt(0), columns.textAt(1), value, parity);
+        sql += fmt::format("UPDATE {} SET {} = {} WHERE rowid % 2 = {};", columns.textAt(0), columns.textAt(1), value,
+                           parity);
     }
     return sql;
 }
@@ -104,9 +113,11 @@ TEST_P(Garbage, InEverySettingAndSavedTextIsSurvived) {
     // Each feature writes its settings when it is first used.
     shake(player);
     player.quit();
-    ASSERT_TRUE(Database(player.dataFolder().path() + "/settings.sqlite").executeScript(fmt::format(
-        "INSERT OR IGNORE INTO settings VALUES ('lastTimeFusion', 0), ('RewardDetailsGacha', 0), ('OblivionLevel', 0);"
-        "UPDATE settings SET value = {}", GetParam())));
+    ASSERT_TRUE(Database(player.dataFolder().path() + "/settings.sqlite")
+                    .executeScript(fmt::format("INSERT OR IGNORE INTO settings VALUES ('lastTimeFusion', 0), "
+                                               "('RewardDetailsGacha', 0), ('OblivionLevel', 0);"
+                                               "UPDATE settings SET value = {}",
+                                               GetParam())));
     player.execute(spoilTextColumns(player.savePath(), GetParam(), 1));
     player.launch();
     shake(player);

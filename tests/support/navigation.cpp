@@ -60,7 +60,9 @@ Node* frontScreen() {
     return village();
 }
 
-Target closeButton() { return {"a close button", isCloseButton}; }
+Target closeButton() {
+    return {"a close button", isCloseButton};
+}
 
 void followTheHand(Player& player, const std::function<bool()>& done) {
     constexpr float kLongestFight = 120;
