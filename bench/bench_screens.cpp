@@ -89,6 +89,7 @@ void measure(const std::string& size, std::string_view only) {
     traveller.relaunch();
     for (const Trip& trip : trips) std::ignore = traveller.travel(trip);
     const double peakMemory = peakMemoryMiB();
+    const double slowestReturn = traveller.slowestReturn();
 
     fmt::print("\nAt {}, in milliseconds, median of {} cold openings. A frame is updating and batching.\n", size,
                kRounds);
@@ -98,6 +99,7 @@ void measure(const std::string& size, std::string_view only) {
     for (const Trip& trip : trips) measureCold(traveller, trip, table);
     printWorst(table, "slowest opening", &Row::opening, kOpeningLimit);
     printWorst(table, "slowest drawn frame after an opening", &Row::slowestDrawn, kOpeningLimit);
+    printVerdict("slowest return to the village", slowestReturn, kOpeningLimit, "ms");
     printWorst(table, "highest mean frame", &Row::meanFrame, kFrameLimit);
     printWorst(table, "slowest single frame", &Row::slowestFrame, kFrameLimit);
     printVerdict(fmt::format("peak memory after {} screens in one launch", table.size()), peakMemory, kMemoryLimitMiB,

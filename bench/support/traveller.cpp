@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "bench/support/measures.h"
 #include "engine/audio/mixer_audio.h"
@@ -75,10 +76,13 @@ std::vector<Visit> Traveller::travel(const Trip& trip) {
         }
     }
     if (player.sees("Cancel")) player.tap("Cancel");
-    mark.closeNewPanels();
-    game::GameNode::startCulling(false);
-    player.step();
-    present();
+    const double wayBack = millisecondsFor([&] {
+        mark.closeNewPanels();
+        game::GameNode::startCulling(false);
+        player.step();
+        present();
+    });
+    longestReturn = std::max(longestReturn, wayBack);
     return visits;
 }
 
@@ -114,6 +118,7 @@ void Traveller::watch(Visit& visit, float seconds) {
 
 void Traveller::playSounds() {
     test_support::RecordingAudio& asked = player.audio();
+    for (const std::string& effect : std::exchange(asked.preloaded, {})) mixer->preloadEffect(effect);
     for (const std::string& effect : asked.effects) mixer->playEffect(effect);
     asked.effects.clear();
     if (asked.music == music) return;

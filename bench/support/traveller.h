@@ -35,6 +35,8 @@ public:
     void relaunch();
     /// Ends in the village again.
     [[nodiscard]] std::vector<Visit> travel(const Trip& trip);
+    /// The longest that the village took to come back, which loads its pictures again after a long absence.
+    [[nodiscard]] double slowestReturn() const { return longestReturn; }
 
 private:
     [[nodiscard]] Visit visit(const Screen& screen);
@@ -48,6 +50,7 @@ private:
     test_support::TempFolder firstSave;
     std::shared_ptr<engine::Audio> mixer;
     std::string music;
+    double longestReturn = 0;
     /// Batches without drawing.
     engine::Renderer batchOnly;
 };

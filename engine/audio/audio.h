@@ -16,6 +16,8 @@ public:
     virtual void resumeMusic() = 0;
 
     virtual void playEffect(std::string_view path) = 0;
+    /// Decodes an effect now, so that the frame that first plays it need not.
+    virtual void preloadEffect(std::string_view /*path*/) {}
     virtual void stopEffects() = 0;
     virtual void pauseEffects() = 0;
     virtual void resumeEffects() = 0;

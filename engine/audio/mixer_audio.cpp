@@ -89,6 +89,7 @@ public:
         const int free = Mix_GroupAvailable(kEveryChannel);
         Mix_PlayChannel(free >= 0 ? free : Mix_GroupOldest(kEveryChannel), effect, 0);
     }
+    void preloadEffect(std::string_view path) override { effects.find(path); }
     void stopEffects() override { Mix_HaltChannel(kEveryChannel); }
     void pauseEffects() override { Mix_Pause(kEveryChannel); }
     void resumeEffects() override { Mix_Resume(kEveryChannel); }

@@ -39,4 +39,10 @@ void growHeapByHugePages() {
 #endif
 }
 
+void releaseFreeHeap() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace engine

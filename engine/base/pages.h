@@ -23,4 +23,7 @@ using Pages = std::unique_ptr<std::uint8_t, PageReleaser>;
 /// Makes the main thread's heap, where a software driver keeps its textures, grow by huge pages and keep what is freed.
 void growHeapByHugePages();
 
+/// Gives the system back what that heap has kept.
+void releaseFreeHeap();
+
 }  // namespace engine

@@ -12,6 +12,7 @@ namespace {
 
 /// What the current frame draws is kept even beyond this.
 constexpr std::size_t kBudgetBytes = std::size_t{80} << 20U;
+constexpr std::size_t kWorthReleasing = std::size_t{8} << 20U;
 /// About a minute.
 constexpr std::int64_t kIdleFrames = 3600;
 
@@ -44,14 +45,13 @@ void GlTextures::prepare(std::span<const Picture* const> pictures) {
         texture.lastDrawn = frame;
     }
     if (toLoad.empty()) return;
+    for (const Picture* picture : toLoad) textures[picture].bytes = picture->rgbaBytes();
+    // Room is made first, since a picture is in memory twice between its decoding and its upload.
+    if (dropOldestOverBudget() >= kWorthReleasing) releaseFreeHeap();
     auto results = loader.start(toLoad);
     for (std::size_t index = 0; index < toLoad.size(); ++index) {
-        Texture& texture = textures[toLoad[index]];
-        texture.loading = std::move(results[index]);
-        texture.bytes = toLoad[index]->rgbaBytes();
+        textures[toLoad[index]].loading = std::move(results[index]);
     }
-    // Before the uploads, so that they can have the memory of what goes.
-    dropOldestOverBudget();
 }
 
 GlTextures::Content GlTextures::bind(const Picture& picture, bool wantsMipmaps) {
@@ -107,17 +107,19 @@ void GlTextures::endFrame() {
     ++frame;
 }
 
-void GlTextures::dropOldestOverBudget() {
+std::size_t GlTextures::dropOldestOverBudget() {
     std::size_t total = 0;
     for (const auto& [picture, texture] : textures) total += texture.bytes;
     const auto lastUse = [this](const auto& entry) { return entry.second.bytes > 0 ? entry.second.lastDrawn : frame; };
+    const std::size_t before = total;
     while (total > kBudgetBytes) {
         const auto oldest = std::ranges::min_element(textures, {}, lastUse);
-        if (lastUse(*oldest) == frame) return;
+        if (lastUse(*oldest) == frame) break;
         total -= oldest->second.bytes;
         glDeleteTextures(1, &oldest->second.name);
         textures.erase(oldest);
     }
+    return before - total;
 }
 
 }  // namespace engine

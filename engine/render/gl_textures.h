@@ -42,7 +42,8 @@ private:
     static void uploadMask(Texture& texture, const Picture& picture);
     static void uploadFile(Texture& texture, const Picture& picture);
     static void setFilter(Texture& texture, bool mipmaps);
-    void dropOldestOverBudget();
+    /// Returns the bytes that went.
+    std::size_t dropOldestOverBudget();
 
     std::unordered_map<const Picture*, Texture> textures;
     PictureLoader loader;

@@ -108,6 +108,11 @@ void Arena::addEffect(int effectId, int ageLevel, FighterId over, float below) c
     stage.add(effect, {.at = at, .scale = uiScale(), .z = kEffectZ})->startNewAnimation(0);
 }
 
+void Arena::preloadDeathEffects(int ageLevel) {
+    ProductBody::preload(kDeathEffect, ageLevel, kReplaceSkeletalAnimationOtherPath);
+    ProductBody::preload(kEliminationEffect, 1, kReplaceSkeletalAnimationOtherPath);
+}
+
 void Arena::loadDeadAnimation(FighterId fallen, FighterId victor, int ageLevel) const {
     (*this)[victor].setFightAnimation(FightSequence::Idle);
     addEffect(kDeathEffect, ageLevel, fallen, kDeathDrop);

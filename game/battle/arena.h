@@ -56,6 +56,7 @@ public:
     void floatNumber(Label* label, FighterId over) const;
     /// Starts an effect of the folder Other/ that far below a fighter. The stage removes it when it ends.
     void addEffect(int effectId, int ageLevel, FighterId over, float below) const;
+    static void preloadDeathEffects(int ageLevel);
     void loadDeadAnimation(FighterId fallen, FighterId victor, int ageLevel) const;
     void loadEliminatedAnimation(FighterId fallen) const;
 

@@ -41,6 +41,7 @@ void FightDragon_Auto::loadAll() {
     loadAllFighter();
     loadProgressbar();
     arena.loadAllFighterList();
+    preloadEffects();
     runAfter(kOpeningPause, [this] { setNextFighterForFight(); });
 }
 

@@ -68,6 +68,8 @@ private:
     void reset();
 
     // Looks and sounds, in fight_dragon_auto_effects.cpp.
+    /// Reads the bodies and sounds that this fight may need, each of which would hold up the frame that it starts in.
+    void preloadEffects() const;
     void loadComentry(const std::string& text);
     void setMinusLabel(int damage, FighterId over, double elementFactor) const;
     void setHealLabel(int healed, FighterId over) const;

@@ -31,14 +31,39 @@ int ageOfEffect(int effectId) {
     return effectId == kWindUpEffect ? kYoungestAge : Objects::kAgeLevel;
 }
 
-/// One of the species' skills at random, or a plain hit's effect when that one cannot be shown.
+std::string folderOfPower(int effectId) {
+    return kReplaceSkeletalAnimationPowerPath + std::to_string(effectId) + "/";
+}
+
+/// The stand-in for a skill's effect has no sound of its own.
+int soundOfSkill(int effectId) {
+    return effectId == kHitEffects.front() ? kBlowSound : effectId;
+}
+
+/// The species' skills, with a plain hit's effect in the place of any that cannot be shown.
+std::vector<int> skillEffectsOf(const FighterObjects& fighter) {
+    std::vector<int> effects;
+    for (const auto& text : GameApp::componentsSeparatedByString(fighter.creature.fighterInfo.skill_ids, ",")) {
+        const int id = parseInt(text).value_or(0);
+        const bool hasBody =
+            DBProductJoint::create(id, "b")->productid != 0 || DBProductJoint::create(id, "a")->productid != 0;
+        effects.push_back(hasBody ? id : kHitEffects.front());
+    }
+    return effects;
+}
+
 int findSkillIdForFighter(const FighterObjects& fighter) {
-    const auto ids = GameApp::componentsSeparatedByString(fighter.creature.fighterInfo.skill_ids, ",");
-    if (ids.empty()) return kHitEffects.front();
-    const int id = parseInt(ids[randomSource().below(static_cast<int>(ids.size()))]).value_or(0);
-    const bool hasBody =
-        DBProductJoint::create(id, "b")->productid != 0 || DBProductJoint::create(id, "a")->productid != 0;
-    return hasBody ? id : kHitEffects.front();
+    const std::vector<int> effects = skillEffectsOf(fighter);
+    return effects.empty() ? kHitEffects.front() : effects[randomSource().below(static_cast<int>(effects.size()))];
+}
+
+void preloadPower(int effectId) {
+    ProductBody::preload(effectId, ageOfEffect(effectId), folderOfPower(effectId));
+}
+
+void preloadSkill(int effectId) {
+    preloadPower(effectId);
+    audio().preloadEffect(powerSoundPath(soundOfSkill(effectId)));
 }
 
 Label* createNumber(const std::string& sign, int amount, Color color) {
@@ -51,6 +76,19 @@ void slideTo(Label* label, Vec2 position) {
 }
 
 }  // namespace
+
+void FightDragon_Auto::preloadEffects() const {
+    for (const int effectId : kHitEffects) preloadPower(effectId);
+    preloadSkill(kHealEffect);
+    for (const FighterId id : arena.everyone()) {
+        for (const int effectId : skillEffectsOf(arena[id])) preloadSkill(effectId);
+    }
+    ProductBody::preload(kWindUpEffect, kYoungestAge, kReplaceSkeletalAnimationOtherPath);
+    Arena::preloadDeathEffects(kYoungestAge);
+    audio().preloadEffect(powerSoundPath(kBlowSound));
+    audio().preloadEffect(kReplaceSoundFightPowerPath + kWindUpSound);
+    for (const char* file : {kWalkSound, kEliminationSound}) audio().preloadEffect(kReplaceSoundFightPath + file);
+}
 
 void FightDragon_Auto::loadComentry(const std::string& text) {
     const Vec2 place{panelSize.width / 2, kCommentaryHeight * uiScale()};
@@ -91,8 +129,7 @@ void FightDragon_Auto::addStrikeEffects() {
 
 void FightDragon_Auto::addPowerAnimation(FighterId on, int effectId) {
     arena[on].setFightAnimation(FightSequence::Hit);
-    const std::string folder = kReplaceSkeletalAnimationPowerPath + std::to_string(effectId) + "/";
-    FighterAnimation* effect = FighterAnimation::create(effectId, ageOfEffect(effectId), true, folder);
+    FighterAnimation* effect = FighterAnimation::create(effectId, ageOfEffect(effectId), true, folderOfPower(effectId));
     effect->addBlendMode();
     effect->setScaleX(effect->getScaleX() * 1.25F * uiScale() * outward(on.side));
     powerEffects.emplace_back(effect);
@@ -100,8 +137,7 @@ void FightDragon_Auto::addPowerAnimation(FighterId on, int effectId) {
     // A normal hit lands between the two fighters, where the target stood before it stepped back.
     const float inward = currentMove.normalHit() ? -Arena::kReach * outward(on.side) : 0;
     add(effect, {.at = arena[on].container->getPosition() + scaled(inward, -30), .z = kPowerZ})->startNewAnimation(0);
-    // The stand-in for a skill's effect has no sound of its own.
-    if (!currentMove.normalHit()) playPowerSound(effectId == kHitEffects.front() ? kBlowSound : effectId);
+    if (!currentMove.normalHit()) playPowerSound(soundOfSkill(effectId));
 }
 
 void FightDragon_Auto::loadSkillAttack() {
@@ -125,7 +161,7 @@ void FightDragon_Auto::loadSkillAttack() {
 }
 
 void FightDragon_Auto::addGrabSkillAnimation(const FighterObjects& actor) {
-    audio().playEffect(kReplaceSoundFightPowerPath + "grab-skill.mp3");
+    audio().playEffect(kReplaceSoundFightPowerPath + kWindUpSound);
     add(OneTimeAnimation::create(kWindUpEffect, kYoungestAge, true, kReplaceSkeletalAnimationOtherPath),
         {.at = actor.container->getPosition() - scaled(0, 100), .scale = uiScale(), .z = kPowerZ})
         ->startNewAnimation(0);
@@ -140,7 +176,7 @@ void FightDragon_Auto::finishSkillAttack() {
 }
 
 void FightDragon_Auto::loadEliminatedAnimation(FighterId fallen) {
-    playFightSound("troop-eleminaion.mp3");
+    playFightSound(kEliminationSound);
     arena.loadEliminatedAnimation(fallen);
     loadComentry(arena[fallen].creature.productInfo.name + " is eleminated.");
 }

@@ -42,7 +42,7 @@ void FightDragon_Auto::startFight(FighterId actor) {
 
 void FightDragon_Auto::approachForHit() {
     loadComentry(arena[currentMove.actor].creature.productInfo.name + " went for a hit attack.");
-    playFightSound("troop-walk.mp3");
+    playFightSound(kWalkSound);
     arena.approach(currentMove, act::sequence({act::call([this] { strike(); }), act::delay(0.2F),
                                                act::call([] { playPowerSound(kBlowSound); })}));
 }

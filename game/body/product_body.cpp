@@ -30,6 +30,10 @@ std::string ProductBody::animalFolder(int id) {
     return kReplaceSkeletalAnimationAnimalPath + std::to_string(id) + "/";
 }
 
+void ProductBody::preload(int id, int level, const std::string& folder) {
+    std::ignore = BodyBlueprint::find(folder, id, level);
+}
+
 bool ProductBody::init(int id, int level, bool walks, std::string folder) {
     assetFolder = std::move(folder);
     startConstract(id, level, walks);

@@ -30,6 +30,9 @@ public:
     /// `folder` is the direct prefix of the file names.
     static ProductBody* create(int id, int level, bool walks, std::string folder);
 
+    /// Reads a body's files ahead of its first `create`.
+    static void preload(int id, int level, const std::string& folder);
+
     bool init(int id, int level, bool walks, std::string folder);
 
     /// Plays a sequence from its start, in place of the running one; for one that the body lacks it shows sequence 0.

@@ -43,6 +43,11 @@ void RecordingAudio::playEffect(std::string_view path) {
     effects.emplace_back(path);
 }
 
+void RecordingAudio::preloadEffect(std::string_view path) {
+    reportIfMissing(path);
+    preloaded.emplace(path);
+}
+
 int RecordingAudio::timesPlayed(std::string_view file) const {
     return static_cast<int>(
         std::ranges::count_if(effects, [&](const std::string& path) { return namesFile(path, file); }));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,7 @@ public:
     void pauseMusic() override { musicPaused = true; }
     void resumeMusic() override { musicPaused = false; }
     void playEffect(std::string_view path) override;
+    void preloadEffect(std::string_view path) override;
     void stopEffects() override {}
     void pauseEffects() override { effectsPaused = true; }
     void resumeEffects() override { effectsPaused = false; }
@@ -44,6 +46,7 @@ public:
     /// The path of the track that is playing; empty for none.
     std::string music;
     std::vector<std::string> effects;
+    std::set<std::string> preloaded;
     bool musicPaused = false;
     bool effectsPaused = false;
 };
