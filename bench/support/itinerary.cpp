@@ -4,6 +4,8 @@
 #include "game/battle/fight_loading_panel.h"
 #include "game/battle/fight_win_loose.h"
 #include "game/campaign/heroic_track_panel.h"
+#include "game/care/creation_slot.h"
+#include "game/care/fusion_panel.h"
 #include "game/events/reward_collect_panel.h"
 #include "game/events/reward_queue.h"
 #include "game/events/show_goal.h"
@@ -79,6 +81,11 @@ void queueRewards(Player& /*player*/) {
     }
 }
 
+void pickIngredients(Player& player) {
+    constexpr int kAboveThePanel = 20;
+    player.find<FusionPanel>()->add(CreationSlot::create({.count = 2}, 0), {.z = kAboveThePanel});
+}
+
 void pickForQuest(Player& player) {
     player.tap(player.findAll("nodeProductInfo").front());
     player.wait(1);
@@ -94,11 +101,6 @@ void searchSpecies(Player& player) {
     player.tap("Product ID");
     player.type(std::to_string(kEvolvingSpecies));
     player.pressKey(Key::Enter);
-}
-
-void loadVideo(Player& player) {
-    player.services().videos.cache("tour");
-    player.wait(1);
 }
 
 }  // namespace
@@ -140,7 +142,8 @@ std::vector<Trip> itinerary() {
          {"evolution", tap("btn-evolve-panel.png")},
          {"evolution show", tap("btn-evolve-panel.png"), {}, 3}},
         {{"summon", panel(PanelId::Summon)}},
-        {{"fusion", enter(Building::Fusion)}},
+        {{"fusion", enter(Building::Fusion)}, {"fusion running", tap("Fuse")}},
+        {{"ingredient picker", pickIngredients, enter(Building::Fusion)}},
         {{"reward cards", panel(PanelId::RewardQueue), queueRewards, 8}, {"rewards taken", tap("OK")}},
 
         {{"creature market", enter(Building::CreatureMarket)}},
@@ -153,8 +156,8 @@ std::vector<Trip> itinerary() {
         {{"food exchange", panel(PanelId::FoodExchange)}},
         {{"material exchange", panel(PanelId::MaterialExchange)}},
         {{"video offer", enter(Building::Video)},
-         {"video", [](Player& player) { player.services().videos.show("tour"); }, loadVideo},
-         {"video reward", tap("Skip")}},
+         {"video", tap("View Ad"), {}, 4.9F},
+         {"video reward", [](Player& player) { player.waitFor("Claim"); }}},
 
         {{"daily bonus", enter(Building::DailyBonus)}, {"check-in", tap("Check In")}},
         {{"jigsaw", enter(Building::Jigsaw)}},
