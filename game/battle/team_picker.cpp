@@ -23,12 +23,8 @@ bool TeamPicker::initPicker(FightMode editedTeam, bool withFight) {
     playSound("Fight/choose-team-open.mp3");
     team = editedTeam;
     fight = withFight;
-    loadBackground(kReplaceStoreChooseTeamPath + "bg-my-team.png");
-    loadTopBar();
-    loadCrossButton();
+    loadFullScreen("Choose Your Team", kReplaceStoreChooseTeamPath + "bg-my-team.png");
     crossButton->onPress([this](Node*) { crossCallBack(); });
-    loadTitle("Choose Your Team");
-    titleLabel->moveBy(scaled(0, -15));
     settleTeam();
     return true;
 }

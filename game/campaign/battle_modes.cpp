@@ -1,16 +1,10 @@
 #include "game/campaign/battle_modes.h"
 
 #include "game/battle/new_choose_team.h"
-#include "game/data/map_data.h"
 #include "game/ui/alert_view.h"
 #include "game/village/game_hud.h"
 
 namespace game {
-
-bool hasReachedBattle(int battleId) {
-    const auto current = MapData::getCurrentMapData();
-    return current && current->battleId >= battleId;
-}
 
 void showModeLocked(int unlockBattleId, AlertViewDelegate* delegate, int alertTag) {
     AlertView::ask("Can't Battle???", "Unlocks at Battle Level " + std::to_string(unlockBattleId), {"OK"}, delegate,

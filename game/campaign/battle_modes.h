@@ -4,14 +4,11 @@
 
 #include "game/app/ids.h"
 
-// What the Heroic Track and the tower have in common.
+// What the modes' screens have in common.
 
 namespace game {
 
 class AlertViewDelegate;
-
-/// Whether the campaign has come as far as that battle. A finished campaign keeps every mode open.
-[[nodiscard]] bool hasReachedBattle(int battleId);
 
 /// Tells the player at which battle a mode opens.
 void showModeLocked(int unlockBattleId, AlertViewDelegate* delegate = nullptr, int alertTag = -1);

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/audio/audio.h"
 #include "engine/base/random.h"
 #include "game/body/product_body.h"
 #include "game/campaign/battle_modes.h"
+#include "game/campaign/campaign_progress.h"
 #include "game/campaign/heroic_track.h"
 #include "game/ui/button_state.h"
 #include "game/village/game_hud.h"
@@ -75,7 +75,7 @@ void HeroicTrackPanel::loadHeroicTrackPanel() {
 }
 
 bool HeroicTrackPanel::isHeroicTrackUnlocked() {
-    return hasReachedBattle(heroicTrackUnlockLevel());
+    return currentBattleId() >= heroicTrackUnlockLevel();
 }
 
 void HeroicTrackPanel::checkIfNecessaryUserDefaultVariablesSavedForTheFirstTime() {
@@ -97,11 +97,7 @@ std::string HeroicTrackPanel::getResourcesRewardAmount(bool eliminated) {
 
 bool HeroicTrackPanel::init() {
     if (!initWithTouch()) return false;
-    loadBackground(kReplaceFightHeroicTrackPath + "bg-heroic-track.png");
-    loadTopBar();
-    loadCrossButton();
-    loadTitle("Heroic Track");
-    titleLabel->moveBy(scaled(0, -15));
+    loadFullScreen("Heroic Track", kReplaceFightHeroicTrackPath + "bg-heroic-track.png");
 
     addFightButton();
     addResetTimerLabel();
@@ -209,7 +205,7 @@ void HeroicTrackPanel::resetOpponentZozo() {
 
 void HeroicTrackPanel::fightBtnCallBack() {
     if (!heroic_track::canFight()) return;
-    audio().playEffect(kReplaceSoundFightPath + "fight-start.mp3");
+    playSound("Fight/fight-start.mp3");
     gameApp->fightBattleId = toInt(FightMode::HeroicTrack);
     gameApp->fightMapId = 1;
     // Team selection opens first: with no panel open in between, the hub would start a display fight for nothing.

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "engine/io/settings.h"
-#include "game/battle/new_choose_team.h"
+#include "game/campaign/battle_modes.h"
 #include "game/campaign/campaign_progress.h"
 #include "game/campaign/opponents.h"
 #include "game/campaign/tower_oblivion.h"
 #include "game/data/map_data.h"
-#include "game/village/game_hud.h"
+#include "game/ui/beckoning.h"
 
 namespace game {
 namespace {
@@ -34,8 +34,7 @@ MapDesign* MapDesign::create() {
 bool MapDesign::init() {
     if (!initWithTouch()) return false;
     loadBackgroundColor(kOpaque);
-    loadTitle("Battle Map");
-    titleLabel->moveBy(scaled(0, -15));
+    loadTitle("Battle Map", kTitleDrop);
     loadTopBar();
     loadCrossButton();
     loadBattleData();
@@ -56,7 +55,7 @@ void MapDesign::loadBattleData() {
 }
 
 void MapDesign::loadFighterData() const {
-    writeOpponents(mapData ? mapData->battleInfo : nullptr);
+    loadOpponentFighter(mapData ? mapData->battleInfo : nullptr);
 }
 
 int MapDesign::findHighestLevelIndex() const {
@@ -78,8 +77,7 @@ void MapDesign::addOblivionBanner() {
                                {.at = panelSize.center() + scaled(-350, 150), .scale = uiScale(), .z = 10},
                                [this](Node*) { loadOblivion(); });
     if (sinceUnlock > kBattlesWhileNew) return;
-    addSprite(banner, kReplaceFightMapDesignPath + "tower-of-oblivion-banner-unlocked.png",
-              {.at = Vec2{0, banner->getContentSize().height}, .z = 100, .anchor = Vec2{0, 1}});
+    addNewRibbon(banner, kReplaceFightMapDesignPath + "tower-of-oblivion-banner-unlocked.png");
 }
 
 void MapDesign::battleCallBack(Node* sender) {
@@ -89,8 +87,7 @@ void MapDesign::battleCallBack(Node* sender) {
     loadFighterData();
     gameApp->fightMapId = mapData->mapId;
     gameApp->fightBattleId = mapData->battles[index].battle_id;
-    gameApp->fightMode = FightMode::Campaign;
-    hud()->add(NewChooseTeam::create(FightMode::Campaign, true), {.z = GameHud::kPanelZ});
+    chooseTeamFor(FightMode::Campaign);
 }
 
 void MapDesign::loadOblivion() {

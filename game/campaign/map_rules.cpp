@@ -2,29 +2,19 @@
 
 #include <tuple>
 
-#include "engine/base/numbers.h"
+#include "game/battle/fight_rules.h"
+#include "game/data/number_entries.h"
 #include "game/data/rows/db_battle_info.h"
 
 namespace game {
 namespace {
 
 constexpr int kBattlesPerPicture = 10;
-constexpr int kFirstBossBattle = 5;
-constexpr int kLargestBossTeam = 2;
-
-std::optional<std::pair<int, int>> numberPair(std::string_view text) {
-    const auto parts = GameApp::componentsSeparatedByString(text, ",");
-    if (parts.size() != 2) return std::nullopt;
-    const auto first = parseInt(parts[0]);
-    const auto second = parseInt(parts[1]);
-    if (!first || !second) return std::nullopt;
-    return std::pair{*first, *second};
-}
 
 }  // namespace
 
 Vec2 roadPosition(std::string_view position, int index, float pictureWidth) {
-    const auto point = numberPair(position);
+    const auto point = readNumberPair(position);
     if (!point) return {};
     const int picture = index / kBattlesPerPicture;
     return {static_cast<float>(point->first) + static_cast<float>(picture) * pictureWidth,
@@ -33,8 +23,9 @@ Vec2 roadPosition(std::string_view position, int index, float pictureWidth) {
 
 std::optional<int> bossSpecies(const DBBattleInfo& battle) {
     const auto team = GameApp::componentsSeparatedByString(battle.opponents, ";");
-    if (battle.battle_id < kFirstBossBattle || team.empty() || std::ssize(team) > kLargestBossTeam) return std::nullopt;
-    const auto leader = numberPair(team.front());
+    const int size = static_cast<int>(team.size());
+    if (size == 0 || !isBossBattle(FightMode::Campaign, battle.battle_id, size)) return std::nullopt;
+    const auto leader = readNumberPair(team.front());
     return leader ? std::optional(leader->first) : std::nullopt;
 }
 

@@ -6,7 +6,7 @@
 
 namespace game {
 
-void writeOpponents(const DBBattleInfo* battle) {
+void loadOpponentFighter(const DBBattleInfo* battle) {
     saveTogether([battle] {
         DBMyFighter::deleteOpponentDatabase();
         if (battle == nullptr) return true;

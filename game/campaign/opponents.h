@@ -5,6 +5,6 @@ namespace game {
 struct DBBattleInfo;
 
 /// Replaces the saved opponent rows with a campaign battle's team; with null it only clears them.
-void writeOpponents(const DBBattleInfo* battle);
+void loadOpponentFighter(const DBBattleInfo* battle);
 
 }  // namespace game

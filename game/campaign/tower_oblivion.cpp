@@ -7,6 +7,7 @@
 #include "game/app/tag_manager.h"
 #include "game/battle/elements.h"
 #include "game/campaign/battle_modes.h"
+#include "game/campaign/campaign_progress.h"
 #include "game/campaign/tower_oblivion_panel.h"
 #include "game/campaign/tower_rules.h"
 #include "game/data/product_data.h"
@@ -59,7 +60,7 @@ TowerOblivion* TowerOblivion::sharedManager() {
 }
 
 bool TowerOblivion::isTowerOblivionUnlocked() {
-    return hasReachedBattle(towerOblivionUnlockBattleLevel());
+    return currentBattleId() >= towerOblivionUnlockBattleLevel();
 }
 
 void TowerOblivion::loadTowerOblivionPanel() {

@@ -158,9 +158,7 @@ void TowerOblivionPanel::battleCallBack(int floor) {
 
 void TowerOblivionPanel::crossBtnCallBack() {
     crossCallBack();
-    if (!gameApp->campaignMap) return;
-    gameApp->campaignMap->removeFromParent();
-    openPanel(PanelId::CampaignHub);
+    if (gameApp->campaignMap) openPanel(PanelId::CampaignHub);
 }
 
 void TowerOblivionPanel::coinBuyCallBack(Node* /*sender*/) {

@@ -8,6 +8,7 @@
 #include "game/campaign/uko_map_fight.h"
 #include "game/data/map_data.h"
 #include "game/ui/beckoning.h"
+#include "game/ui/guide.h"
 #include "game/village/game_hud.h"
 #include "game/village/game_node.h"
 
@@ -134,20 +135,17 @@ void UKOMap::updateMainMenu() {
 }
 
 void UKOMap::GoalChecker() {
-    const auto pointAt = [this](MainButton which, float aside) {
-        Node* button = getChildByTag(toInt(which))->getChildByTag(toInt(which));
-        addTutorialHand(button, {button->getContentSize().width + aside, middleOf(button).y});
-    };
-    constexpr float kHalfHand = 40;
+    const auto button = [this](MainButton which) { return getChildByTag(toInt(which))->getChildByTag(toInt(which)); };
     const int goal = settings().getInt(kKeyGoalNo);
     const int collectionStep = settings().getInt(kKeyMyCollectionGoalKey);
 
     if ((goal == 3 && settings().getInt(kKeySummonGoalKey) == 1) || (goal == 6 && collectionStep == 2)) {
-        pointAt(MainButton::Summon, kHalfHand);
+        addTutorialHandBeside(button(MainButton::Summon));
     } else if (goal == 4 && collectionStep == 1) {
-        pointAt(MainButton::LevelUp, kHalfHand);
+        addTutorialHandBeside(button(MainButton::LevelUp));
     } else if (settings().getInt(kKeyMapDesignGoalKey) <= 2) {
-        pointAt(MainButton::NextBattle, 0);
+        Node* next = button(MainButton::NextBattle);
+        addTutorialHand(next, {next->getContentSize().width, middleOf(next).y});
     }
 }
 

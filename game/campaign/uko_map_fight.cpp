@@ -56,7 +56,7 @@ bool UKOMapFight::init() {
 
 void UKOMapFight::loadBattleData() {
     const std::shared_ptr<MapData> map = MapData::getCurrentMapData();
-    writeOpponents(map ? map->battleInfo : nullptr);
+    loadOpponentFighter(map ? map->battleInfo : nullptr);
 }
 
 void UKOMapFight::setTouchEnable(const Sprite* frame) {
@@ -69,8 +69,12 @@ void UKOMapFight::setTouchEnable(const Sprite* frame) {
 }
 
 void UKOMapFight::startMapAutoBattle() {
-    for (const Side side : kBothSides) refreshFighters(side);
+    loadAllFighter();
     refreshStartFight();
+}
+
+void UKOMapFight::loadAllFighter() {
+    for (const Side side : kBothSides) refreshFighters(side);
 }
 
 void UKOMapFight::refreshFighters(Side side) {

@@ -23,6 +23,7 @@ private:
     static void loadBattleData();
     void setTouchEnable(const Sprite* frame);
     void startMapAutoBattle();
+    void loadAllFighter();
     void refreshFighters(Side side);
     [[nodiscard]] Vec2 getDragonPosition(FighterId fighter) const;
     void refreshStartFight();

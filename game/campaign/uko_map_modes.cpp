@@ -4,6 +4,7 @@
 #include "game/campaign/tower_oblivion.h"
 #include "game/campaign/uko_map.h"
 #include "game/ui/alert_view.h"
+#include "game/ui/beckoning.h"
 #include "game/ui/store_panel.h"
 
 namespace game {
@@ -12,11 +13,6 @@ namespace {
 /// An entry is marked as new at the battle that unlocks it, and for this many more.
 constexpr int kBattlesWhileNew = 2;
 constexpr int kStripZ = 10;
-
-void markAsNew(Button* entry) {
-    addSprite(entry, kReplaceUKOMapPath + "new-battle-banner-unlocked.png",
-              {.at = Vec2{0, entry->getContentSize().height}, .z = 100, .anchor = Vec2{0, 1}});
-}
 
 void markAsLocked(Button* entry, Sprite* icon, int unlockBattleId) {
     for (Sprite* picture : {entry->getNormalImage(), entry->getPressedImage(), icon}) StorePanel::addShader(picture);
@@ -36,7 +32,7 @@ Button* createModeEntry(const BttleDetails& mode) {
     if (!mode.unlocked) {
         markAsLocked(entry, icon, mode.unlockBattleId);
     } else if (sinceUnlock >= 0 && sinceUnlock <= kBattlesWhileNew) {
-        markAsNew(entry);
+        addNewRibbon(entry, kReplaceUKOMapPath + "new-battle-banner-unlocked.png");
     }
     return entry;
 }

@@ -40,8 +40,7 @@ bool MyCollection::init() {
     loadAllData();
     // The tutorial wants a card tapped first, unless the player has sold every creature.
     if (!isTutorialStep() || shownList.empty()) loadCrossButton();
-    loadTitle("My Collection");
-    titleLabel->moveBy(scaled(0, -15));
+    loadTitle("My Collection", kTitleDrop);
     loadTableView();
     loadFusionButton();
     return true;

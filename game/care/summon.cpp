@@ -50,8 +50,7 @@ bool Summon::init() {
     if (!initWithTouch()) return false;
     loadBackground(kImagesSummonPath + "bg-summon.png");
     loadTopBar();
-    loadTitle("SUMMON");
-    titleLabel->moveBy(scaled(0, -15));
+    loadTitle("SUMMON", kTitleDrop);
     loadCrossButton();
     loadSummonData();
     loadSummon();

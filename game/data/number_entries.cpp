@@ -26,4 +26,13 @@ std::vector<NumberEntry> readNumberEntries(std::string_view text, std::size_t co
     return entries;
 }
 
+std::optional<std::pair<int, int>> readNumberPair(std::string_view text) {
+    const auto parts = GameApp::componentsSeparatedByString(text, ",");
+    if (parts.size() != 2) return std::nullopt;
+    const auto first = parseInt(parts[0]);
+    const auto second = parseInt(parts[1]);
+    if (!first || !second) return std::nullopt;
+    return std::pair{*first, *second};
+}
+
 }  // namespace game

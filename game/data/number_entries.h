@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -16,5 +18,8 @@ struct NumberEntry {
 /// The entries that begin with `count` numbers. Others are skipped, and logged unless they are empty or the "0" that
 /// stands for nothing.
 [[nodiscard]] std::vector<NumberEntry> readNumberEntries(std::string_view text, std::size_t count);
+
+/// Empty unless the text is exactly two numbers, such as "1,500".
+[[nodiscard]] std::optional<std::pair<int, int>> readNumberPair(std::string_view text);
 
 }  // namespace game

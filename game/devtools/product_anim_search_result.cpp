@@ -12,8 +12,7 @@ bool ProductAnimSearchResult::init(const DBProductInfo& found) {
     loadBackgroundColor(kDeepDim);
     loadSmallBackground(kReplaceStorePath + "bg-store-panel-small.png");
     loadCrossButton();
-    loadTitle(std::to_string(species.productid));
-    titleLabel->moveBy(scaled(0, -15));
+    loadTitle(std::to_string(species.productid), kTitleDrop);
     addCurrentPageProducts();
     addAnimSeqMenu({320, 100});
     addProductAgeMenu({-320, 50});

@@ -1,8 +1,8 @@
 #include "game/devtools/sim_fight.h"
 
-#include "engine/base/numbers.h"
 #include "game/battle/choose_team.h"
 #include "game/battle/fight_dragon_auto.h"
+#include "game/data/number_entries.h"
 #include "game/data/map_data.h"
 #include "game/devtools/single_slot.h"
 #include "game/village/game_hud.h"
@@ -24,12 +24,10 @@ void setFightInputs(int battleId) {
 
 /// Saves the opponent of one "species,level" piece.
 std::optional<ProductData> createOpponent(std::string_view piece, int battleId) {
-    const auto parts = GameApp::componentsSeparatedByString(piece, ",");
-    if (parts.size() != 2) return std::nullopt;
-    const auto species = parseInt(parts[0]);
-    const auto level = parseInt(parts[1]);
-    if (!species || !level) return std::nullopt;
-    return ProductData::createOpponentFighterInDatabase(*species, *level, battleId);
+    const auto numbers = readNumberPair(piece);
+    if (!numbers) return std::nullopt;
+    const auto [species, level] = *numbers;
+    return ProductData::createOpponentFighterInDatabase(species, level, battleId);
 }
 
 Button* createCommand(std::string_view title) {

@@ -13,6 +13,10 @@ constexpr float kCardSeconds = 4;
 
 void blankListener(Node* /*sender*/) {}
 
+Node* getNodeProductInfoForProductId(int productId) {
+    return StorePanel::loadProductInfo(DBProductInfo::create(productId), true);
+}
+
 }  // namespace
 
 CheckInPopup* CheckInPopup::create(const DailyBonusData& reward, std::function<void()> onClaim) {
@@ -53,7 +57,7 @@ bool CheckInPopup::init(const DailyBonusData& reward, std::function<void()> onCl
 }
 
 void CheckInPopup::showCreature(int productId) {
-    Node* card = StorePanel::loadProductInfo(DBProductInfo::create(productId), true);
+    Node* card = getNodeProductInfoForProductId(productId);
     window->add(card, {.at = Vec2{middleOf(window).x, offScreen().y}, .scale = uiScale(), .anchor = kAnchorCenter});
     showRewardAnimation(card);
     runAfter(kCardSeconds, [this] { leave(); });

@@ -21,6 +21,11 @@ constexpr int kPopupZ = 1;
 constexpr int kAnalyticsDispatchSeconds = 2;
 constexpr std::string_view kCountdownTimer = "countdown";
 
+/// 0 when the catalogue has no such species.
+int getRewardProductIdForStar(int star) {
+    return randomSpeciesOfStar(star);
+}
+
 /// The creature is saved at once and does not wait in the reward queue, since the calendar shows it itself.
 bool addRewardProductToDatabase(int productId) {
     return productId >= 1 && ProductData::createProductInDatabase(productId, false) != nullptr;
@@ -39,11 +44,7 @@ bool DailyBonusPanel::isDailyBonusAvailable() {
 
 bool DailyBonusPanel::init() {
     if (!initWithTouch()) return false;
-    loadBackground(kReplaceStoreDailyBonusPath + "bg-daily-bonus.png");
-    loadTopBar();
-    loadCrossButton();
-    loadTitle("Daily Bonus");
-    titleLabel->moveBy(scaled(0, -15));
+    loadFullScreen("Daily Bonus", kReplaceStoreDailyBonusPath + "bg-daily-bonus.png");
 
     entries = DailyBonusData::loadBonusDataFromJSON();
     daily_calendar::setVariablesForUpdate();
@@ -103,8 +104,7 @@ void DailyBonusPanel::offerNextDay() {
     checkInButton->stopAllActions();
     checkInButton->setColor(kWhite);
     if (claimable) {
-        checkInButton->runAction(
-            act::loop({act::delay(0.25F), act::tintTo(0.5F, {150, 150, 150}), act::tintTo(0.5F, kWhite)}));
+        pulseButton(checkInButton);
     } else if (next != nullptr && collected == current) {
         addDailyBonusTimer(next);
     }
@@ -179,7 +179,7 @@ void DailyBonusPanel::payReward(int day) {
         Resources::addResourceEvent("DailyBonus", "Progress : " + std::to_string(day), reward.resource(),
                                     reward.quantity);
     }
-    const int productId = reward.isCreature() ? randomSpeciesOfStar(reward.stars()) : 0;
+    const int productId = reward.isCreature() ? getRewardProductIdForStar(reward.stars()) : 0;
     if (addRewardProductToDatabase(productId)) {
         popup->showCreature(productId);
     } else {

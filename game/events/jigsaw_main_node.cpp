@@ -171,7 +171,7 @@ void JigsawMainNode::setUserDefaults() const {
 }
 
 void JigsawMainNode::giveReward() {
-    RewardCollectPanel::addRewardInGacha(QueuedReward::kCreature, puzzle.productId);
+    RewardCollectPanel::addRewardInGacha(QueuedReward::kCreature, getProductID());
     uncovered = 0;
     setUserDefaults();
     setClaimNumber();

@@ -37,6 +37,7 @@ private:
     [[nodiscard]] static bool checkEnoughGem();
     void payForPiece() const;
     void setUserDefaults() const;
+    [[nodiscard]] int getProductID() const { return puzzle.productId; }
     void giveReward();
     void setClaimNumber();
 

@@ -42,12 +42,8 @@ void RewardCollectPanel::removeRewardFromGacha(int type, int id) {
 bool RewardCollectPanel::init() {
     if (!initWithTouch()) return false;
     loadBackgroundColor();
-    loadBackground(kImagesSummonPath + "bg-summon.png");
-    loadTopBar();
-    loadCrossButton();
+    loadFullScreen("Reward", kImagesSummonPath + "bg-summon.png");
     crossButton->onPress([this](Node*) { okBtnCallBack(); });
-    loadTitle("Reward");
-    titleLabel->moveBy(scaled(0, -15));
     loadRewardData();
     showNextCard();
     return true;

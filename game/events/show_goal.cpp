@@ -43,8 +43,7 @@ bool ShowGoal::init(int goal) {
     loadSmallBackground(kReplaceStoreMessegePath + "speech-box.png");
     background->moveBy(scaled(150, 150));
     background->runAction(speechBounce());
-    loadTitle("");
-    titleLabel->moveBy(scaled(0, -15));
+    loadTitle("", kTitleDrop);
     loadMessage();
     loadCharacter();
     return true;

@@ -70,11 +70,7 @@ void TavernQuest::setTimer(Label* label, int seconds) {
 
 bool TavernQuest::init() {
     initWithTouch();
-    loadBackground(kReplaceTavernQuestPath + "bg-tavern-quest.jpg");
-    loadTopBar();
-    loadCrossButton();
-    loadTitle("Tavern");
-    titleLabel->moveBy(scaled(0, -TavernQuestPopup::kTitleDrop));
+    loadFullScreen("Tavern", kReplaceTavernQuestPath + "bg-tavern-quest.jpg");
 
     if (!settings().getBool(kKeyTavernSeeded)) setInitialUserDefaultDataForTavern();
     setVariablesForUpdate();

@@ -10,9 +10,6 @@ class TavernQuest;
 /// A window that the board opens over itself for one of its quests: the picker, or one of the three dialogs.
 class TavernQuestPopup : public StorePanel {
 public:
-    /// How much lower than elsewhere the tavern's titles sit.
-    static constexpr float kTitleDrop = 15;
-
     /// Closes it with nothing done, as the daily reset must.
     virtual void abandon() { removeFromParent(); }
 

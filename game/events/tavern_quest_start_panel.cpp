@@ -127,6 +127,7 @@ void TavernQuestStartPanel::fillSlot(int slot, ProductData& creature) {
                                                         .name = std::to_string(slot),
                                                         .anchor = kAnchorCenter});
     buttonOf(filled.card)->setCallback([this, slot](Node*) { addTroopButtonCallBack(slot); })->setTag(slot);
+    marks->markIfAnyRequirementFulfilled(creature.productInfo);
     showParty();
 }
 
@@ -138,6 +139,7 @@ void TavernQuestStartPanel::emptySlot(int slot) {
     Node* card = std::exchange(emptied.card, nullptr);
     buttonOf(card)->stopListeningToTouches();
     card->runAction(act::sequence({act::moveTo(0.5F, scaled(-300, -300)), act::removeSelf()}));
+    marks->unmarkIfAnyRequirementCancelled(party());
     showParty();
 }
 
@@ -157,7 +159,6 @@ void TavernQuestStartPanel::showParty() {
     const DBTavernQuestInfo& quest = questInfo->questInfo;
     powerLabel->setText(std::to_string(picked.teamPower()) + " / " + std::to_string(quest.req_total_power));
     powerLabel->setColor(picked.isRequiredPowerGained(quest) ? kWhite : kRed);
-    marks->tickFor(picked);
     if (picked.isRequirementsFulfilled(quest)) {
         enableStartButton();
     } else {

@@ -45,7 +45,7 @@ private:
     void emptySlot(int slot);
     void putListAway();
     [[nodiscard]] TavernParty party() const;
-    /// Brings the power line, the ticks and Start in line with the slots.
+    /// Brings the power line and Start in line with the slots.
     void showParty();
     void enableStartButton();
     void disableStartButton();

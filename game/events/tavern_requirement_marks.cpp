@@ -1,5 +1,6 @@
 #include "game/events/tavern_requirement_marks.h"
 
+#include "game/data/rows/db_product_info.h"
 #include "game/data/rows/db_tavern_quest_info.h"
 #include "game/events/tavern_rules.h"
 #include "game/ui/store_panel.h"
@@ -36,9 +37,18 @@ bool TavernRequirementMarks::init(const DBTavernQuestInfo& quest) {
     return true;
 }
 
-void TavernRequirementMarks::tickFor(const TavernParty& party) {
-    if (starMark != nullptr) starMark->setVisible(party.hasStar(starMark->getTag()));
-    for (Node* mark : typeMarks) mark->setVisible(party.hasElement(mark->getTag()));
+void TavernRequirementMarks::markIfAnyRequirementFulfilled(const DBProductInfo& newcomer) {
+    if (starMark != nullptr && newcomer.star >= starMark->getTag()) starMark->setVisible(true);
+    for (Node* mark : typeMarks) {
+        if (newcomer.element == mark->getTag()) mark->setVisible(true);
+    }
+}
+
+void TavernRequirementMarks::unmarkIfAnyRequirementCancelled(const TavernParty& remaining) {
+    if (starMark != nullptr && !remaining.hasStar(starMark->getTag())) starMark->setVisible(false);
+    for (Node* mark : typeMarks) {
+        if (!remaining.hasElement(mark->getTag())) mark->setVisible(false);
+    }
 }
 
 float TavernRequirementMarks::addStar(int star) {
@@ -50,7 +60,7 @@ float TavernRequirementMarks::addStar(int star) {
 }
 
 float TavernRequirementMarks::addFlag(int element, float left) {
-    Sprite* flag = addSprite(this, kReplaceElementFlagPath + "element-flag-" + std::to_string(element) + ".png",
+    Sprite* flag = addSprite(this, elementFlag(element),
                              {.at = Vec2{left, 0}, .scale = 0.5F, .name = "typeSpr", .anchor = kAnchorLeft});
     typeMarks.push_back(addMark(flag, element, 1));
     return left + flag->getScaledSize().width;

@@ -7,6 +7,7 @@
 
 namespace game {
 
+struct DBProductInfo;
 struct DBTavernQuestInfo;
 struct TavernParty;
 
@@ -15,7 +16,8 @@ struct TavernParty;
 class TavernRequirementMarks : public Node {
 public:
     bool init(const DBTavernQuestInfo& quest);
-    void tickFor(const TavernParty& party);
+    void markIfAnyRequirementFulfilled(const DBProductInfo& newcomer);
+    void unmarkIfAnyRequirementCancelled(const TavernParty& remaining);
 
 private:
     /// These return where what they added ends.

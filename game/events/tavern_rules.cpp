@@ -3,17 +3,14 @@
 #include <algorithm>
 
 #include "engine/base/numbers.h"
+#include "game/data/number_entries.h"
 #include "game/data/rows/db_tavern_quest_info.h"
 
 namespace game {
 
 ResourceAmount shownTavernReward(std::string_view rewards) {
-    const auto pieces = GameApp::componentsSeparatedByString(rewards, ",");
-    if (pieces.size() != 2) return {};
-    const auto id = parseInt(pieces[0]);
-    const auto amount = parseInt(pieces[1]);
-    if (!id || !amount) return {};
-    return {static_cast<ResourceId>(*id), *amount};
+    const auto [id, amount] = readNumberPair(rewards).value_or(std::pair{0, 0});
+    return {static_cast<ResourceId>(id), amount};
 }
 
 std::vector<int> requiredElements(const DBTavernQuestInfo& quest) {

@@ -23,7 +23,7 @@ AdRewardShowPanel* AdRewardShowPanel::create(bool watched) {
 bool AdRewardShowPanel::init(bool watched) {
     if (!initWithTouch()) return false;
     videoWatched = watched;
-    loadPopupWindow(videoWatched ? "Congratulation" : "Sorry", 15);
+    loadPopupWindow(videoWatched ? "Congratulation" : "Sorry", kTitleDrop);
     titleLabel->outline(kBlack, 2);
     crossButton->onPress([this](Node* sender) { adRewardCrossBtnCallBack(sender); });
     addRewardInfo();

@@ -63,11 +63,7 @@ void AdViewPanel::showAds() {
 
 bool AdViewPanel::init() {
     if (!initWithTouch()) return false;
-    loadBackground(kReplaceAdmobPath + "bg-admob.png");
-    loadTopBar();
-    loadCrossButton();
-    loadTitle("Get Free Gems");
-    titleLabel->moveBy(scaled(0, -15));
+    loadFullScreen("Get Free Gems", kReplaceAdmobPath + "bg-admob.png");
     loadAds();
     loadAdButton();
     watchForVideo();

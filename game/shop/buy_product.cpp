@@ -33,8 +33,7 @@ BuyProduct* BuyProduct::create() {
 
 bool BuyProduct::init() {
     if (!StorePanel::init()) return false;
-    loadTitle("Summon");
-    titleLabel->moveBy(scaled(0, -15));
+    loadTitle("Summon", kTitleDrop);
     reorderAllSelectedProduct();
     loadTableView();
     loadAllTab();

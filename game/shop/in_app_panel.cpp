@@ -24,11 +24,7 @@ InAppPanel* InAppPanel::create() {
 
 bool InAppPanel::init() {
     if (!initWithTouch()) return false;
-    loadBackground(kImagesSummonPath + "bg-summon.png");
-    loadTopBar();
-    loadCrossButton();
-    loadTitle("Get More Resources");
-    titleLabel->moveBy(scaled(0, -15));
+    loadFullScreen("Get More Resources", kImagesSummonPath + "bg-summon.png");
 
     const float middle = panelSize.height / 2 - 45 * uiScale();
     TableView* table = loadTableView(kBundles, panelSize.width, middle - 600 * uiScale());

@@ -2,6 +2,7 @@
 
 #include "engine/text/label.h"
 #include "game/app/constants.h"
+#include "game/ui/layout.h"
 #include "game/ui/scrollable_button.h"
 
 namespace game {
@@ -11,6 +12,10 @@ ScrollableButton* createGreenButton(std::string_view caption) {
                                             kReplaceButtonPath + "btn-rect-cir-green-sel.png", caption, 35);
     button->child<Label>("lblTitle")->color(kWhite)->outline(kBlack, 3);
     return button;
+}
+
+void addNewRibbon(Node* button, std::string_view picture) {
+    addSprite(button, picture, {.at = Vec2{0, button->getContentSize().height}, .z = 100, .anchor = Vec2{0, 1}});
 }
 
 Action beckoningBlink() {

@@ -84,13 +84,20 @@ void StorePanel::loadBottomBar() {
     bottomBar->setScale(topBar->getScaleX(), uiScale());
 }
 
-void StorePanel::loadTitle(std::string_view title) {
+void StorePanel::loadTitle(std::string_view title, float drop) {
     const float s = uiScale();
     const float height = GameApp::isContainObject(this, topBar.get()) ? topBar->getScaledSize().height : 60 * s;
     const float y =
         background ? (panelSize.height + background->getScaledSize().height) / 2 - 35 * s : panelSize.height - 30 * s;
     titleLabel = add(createHeadline(title, 40 * s)->box({panelSize.width, height}),
-                     {.at = Vec2{panelSize.width / 2, y}, .z = kTitleZ});
+                     {.at = Vec2{panelSize.width / 2, y - drop * s}, .z = kTitleZ});
+}
+
+void StorePanel::loadFullScreen(std::string_view title, std::string_view picture) {
+    loadBackground(picture);
+    loadTopBar();
+    loadCrossButton();
+    loadTitle(title, kTitleDrop);
 }
 
 void StorePanel::loadPopupWindow(std::string_view title, float titleDrop) {
@@ -100,8 +107,7 @@ void StorePanel::loadPopupWindow(std::string_view title, float titleDrop) {
     topBar->place(
         {.at = Vec2{panelSize.width / 2, background->getBounds().top()}, .scale = uiScale(), .anchor = Vec2{0.5F, 1}});
     loadCrossButton();
-    loadTitle(title);
-    titleLabel->moveBy(scaled(0, -titleDrop));
+    loadTitle(title, titleDrop);
 }
 
 void StorePanel::loadCrossButton() {

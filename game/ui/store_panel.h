@@ -24,6 +24,8 @@ public:
     /// A HUD child whose name contains this counts as an open panel, and keeps the hub's fight display down.
     static constexpr std::string_view kOpenMarker = "gHudAddedPanel-";
     static constexpr int kDeepDim = 204;
+    /// How far most screens lower their title, in layout points.
+    static constexpr float kTitleDrop = 15;
 
     /// Prepares a panel that lets touches through.
     bool init();
@@ -110,9 +112,10 @@ protected:
     void loadTopBar(std::string_view picture);
     /// Takes its measurements from the top bar.
     void loadBottomBar();
-    void loadTitle(std::string_view title);
-    /// The standard pop-up over a deep dim: small window, title band and close button. The title sits `titleDrop`
-    /// layout points lower than `loadTitle` puts it.
+    void loadTitle(std::string_view title, float drop = 0);
+    /// The standard screen: a picture over the whole window, top bar, close button and lowered title.
+    void loadFullScreen(std::string_view title, std::string_view picture);
+    /// The standard pop-up over a deep dim: small window, title band and close button.
     void loadPopupWindow(std::string_view title, float titleDrop = 0);
     void loadCrossButton();
     void loadCrossButton(std::string_view picture);

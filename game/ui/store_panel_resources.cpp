@@ -1,4 +1,4 @@
-#include "engine/base/numbers.h"
+#include "game/data/number_entries.h"
 #include "game/data/resources.h"
 #include "game/ui/store_panel.h"
 #include "game/ui/wallet_labels.h"
@@ -22,11 +22,8 @@ Node* StorePanel::loadResourceData(AnyResourceId resource, int amount, bool unsc
 }
 
 Node* StorePanel::loadResourceData(std::string_view pair, bool unscaled) {
-    const auto pieces = GameApp::componentsSeparatedByString(pair, ",");
-    if (pieces.size() != 2) return nullptr;
-    const auto resource = parseInt(pieces[0]);
-    const auto amount = parseInt(pieces[1]);
-    return resource && amount ? loadResourceData(*resource, *amount, unscaled) : nullptr;
+    const auto numbers = readNumberPair(pair);
+    return numbers ? loadResourceData(numbers->first, numbers->second, unscaled) : nullptr;
 }
 
 Node* StorePanel::loadResourceScorBar(AnyResourceId resource, int amount) {
