@@ -2,8 +2,8 @@
 
 #include "game/battle/choose_team.h"
 #include "game/battle/fight_dragon_auto.h"
-#include "game/data/number_entries.h"
 #include "game/data/map_data.h"
+#include "game/data/number_entries.h"
 #include "game/devtools/single_slot.h"
 #include "game/village/game_hud.h"
 

@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "engine/io/settings.h"
 #include "game/campaign/sim_auto_reward.h"
 #include "game/data/map_data.h"
 #include "game/data/rows/db_user_info.h"
@@ -81,6 +82,8 @@ TEST(IdleReward, ItPilesUpWhileAwayAndAClaimPaysItOnce) {
     EXPECT_EQ(amountOf(ResourceId::Food), food + 2 * seconds);
     EXPECT_EQ(player.queryInt("SELECT experience FROM users"), experience + 2 * seconds);
     EXPECT_EQ(stampOf(player, 38), 0) << "a won battle has paid its last";
+    EXPECT_THAT(settings().getString("allFoodSpendEvents"),
+                testing::HasSubstr("gaeFoodEarnSimAutoReward$" + std::to_string(2 * seconds) + "#"));
 
     player.wait(0.5F);
     player.picture("hub-claim");

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <filesystem>
 #include <fstream>
@@ -7,6 +7,7 @@
 #include "game/events/daily_bonus.h"
 #include "game/events/daily_bonus_panel.h"
 #include "game/events/daily_calendar.h"
+#include "services/local/local_analytics.h"
 #include "tests/support/edited_assets.h"
 #include "tests/support/scenarios.h"
 
@@ -50,6 +51,9 @@ TEST(DailyBonus, MissedDaysWaitAndArePaidInOrder) {
     player.wait(1);
     EXPECT_TRUE(player.sees(containing("23 : 59 : "))) << player.screen();
     player.picture("daily-countdown");
+    EXPECT_THAT(services::LocalAnalytics::entries(),
+                testing::IsSupersetOf({"event\tAuto Battle\tDaily Bonus Collected\tDay: 1\t1", "screen\tAuto Battle"}));
+    EXPECT_THAT(settings().getString("allBuckSpendEvents"), testing::HasSubstr("gaeBuckEarnDailyBonus$20#"));
     EXPECT_FALSE(DailyBonusPanel::isDailyBonusAvailable());
 
     player.moveClock(3 * kDay);

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/io/files.h"
 #include "engine/io/settings.h"
@@ -43,6 +43,7 @@ TEST(Jigsaw, FreeThenPaidPiecesWinTheCreature) {
     EXPECT_EQ(amountOf(ResourceId::Bucks), 9);
     EXPECT_NE(player.find<InAppPanel>(), nullptr);
     EXPECT_EQ(settings().getInt("userDaysCountKey"), 11);
+    EXPECT_THAT(settings().getString("allBuckSpendEvents"), testing::HasSubstr("gaeBucksSpendClaimWithGems$60#"));
     tapClose(player);
 
     player.leaveFor(kHour + 1);

@@ -1,9 +1,11 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/io/settings.h"
 #include "game/campaign/tower_oblivion.h"
 #include "game/campaign/tower_oblivion_panel.h"
 #include "game/campaign/tower_rules.h"
+#include "game/campaign/uko_map.h"
+#include "game/campaign/uko_map_fight.h"
 #include "tests/support/campaign.h"
 #include "tests/support/edited_assets.h"
 #include "tests/support/scenarios.h"
@@ -54,6 +56,21 @@ TEST(Tower, OnlyTheCurrentFloorOfAnUnlockedTowerCanBeFought) {
     openTower(player, static_cast<int>(TowerOblivion::sharedManager()->floors().size()));
     EXPECT_EQ(player.find("Fight"), nullptr);
     player.picture("tower-all-won");
+}
+
+TEST(Tower, ClosingItOverTheHubRestartsTheHubAndOnlyTheFirstOpeningIsReported) {
+    Veteran player(kUnlockBattle, {.telemetryUrl = "http://telemetry.test/"});
+    settings().setBool("towerOblivionUnlockPopup", true);
+    tapBuilding(player, Building::Campaign);
+    for (int visit = 0; visit < 2; ++visit) {
+        player.tap("btn-tower-of-oblivion-banner-small.png");
+        ASSERT_NE(player.find<TowerOblivionPanel>(), nullptr);
+        EXPECT_EQ(player.find<UKOMapFight>(), nullptr);
+        tapClose(player);
+        EXPECT_EQ(player.find<UKOMap>(), app().campaignMap.get());
+        EXPECT_NE(player.find<UKOMapFight>(), nullptr);
+    }
+    EXPECT_THAT(player.http().urls, testing::Contains(testing::HasSubstr("TowerOblivionOpen")).Times(1));
 }
 
 TEST(Tower, AWonFloorPaysAndOpensTheNext) {
