@@ -1,4 +1,5 @@
 // What a fight looks and sounds like. Only the power effects are waited for; nothing here decides anything.
+#include <algorithm>
 #include <array>
 
 #include "engine/base/numbers.h"
@@ -120,11 +121,15 @@ void FightDragon_Auto::setHealLabel(int healed, FighterId over) const {
     arena.floatNumber(createNumber("+", healed, kGreen), over);
 }
 
-void FightDragon_Auto::addStrikeEffects() {
-    const int effectId = currentMove.normalHit() ? kHitEffects[randomSource().below(kHitEffects.size())]
-                                                 : findSkillIdForFighter(arena[currentMove.actor]);
-    for (const FighterId target : currentMove.targets) addPowerAnimation(target, effectId);
-    for (const FighterId ally : currentMove.healed) addPowerAnimation(ally, kHealEffect);
+void FightDragon_Auto::addStrikeEffects(Side side) {
+    const auto addOnParticipants = [this](Side of, int effectId) {
+        for (std::size_t n = 0; n < participants(of).size(); ++n) {
+            of == Side::Own ? addOpponentPowerAnimationToOwn(n, effectId) : addOwnPowerAnimationToOpponent(n, effectId);
+        }
+    };
+    addOnParticipants(otherSide(side), currentMove.normalHit() ? kHitEffects[randomSource().below(kHitEffects.size())]
+                                                               : findSkillIdForFighter(actorOf(side)));
+    if (currentMove.heals()) addOnParticipants(side, kHealEffect);
 }
 
 void FightDragon_Auto::addPowerAnimation(FighterId on, int effectId) {
@@ -140,15 +145,17 @@ void FightDragon_Auto::addPowerAnimation(FighterId on, int effectId) {
     if (!currentMove.normalHit()) playPowerSound(soundOfSkill(effectId));
 }
 
+bool FightDragon_Auto::ifAnyPowerAnimationMatchWithThis(FighterAnimation* effect) {
+    const bool ofThisStrike = std::ranges::count(powerEffects, effect, &Weak<FighterAnimation>::get) > 0;
+    effect->removeFromParent();
+    return ofThisStrike;
+}
+
 void FightDragon_Auto::loadSkillAttack() {
     loadBackgroundColor();
     dimLayer->setZ(kDimZ);
-    for (const Side side : {Side::Opponent, Side::Own}) {
-        if (side == currentMove.actor.side) arena[currentMove.actor].setZ(kHighlightZ);
-        for (const FighterId id : side == currentMove.actor.side ? currentMove.healed : currentMove.targets) {
-            arena[id].setZ(kHighlightZ);
-        }
-    }
+    for (const FighterId id : opponentParticipants) arena[id].setZ(kHighlightZ);
+    for (const FighterId id : ownParticipants) arena[id].setZ(kHighlightZ);
     for (const FighterId id : arena.everyone()) {
         if (id != currentMove.actor) arena[id].body->pauseAllPartsActions(true);
     }
@@ -181,18 +188,23 @@ void FightDragon_Auto::loadEliminatedAnimation(FighterId fallen) {
     loadComentry(arena[fallen].creature.productInfo.name + " is eleminated.");
 }
 
-void FightDragon_Auto::deathForHit(FighterId fallen) {
+void FightDragon_Auto::deathForHit(Side side) {
+    const FighterId fallen = targetsOf(side).front();
     loadEliminatedAnimation(fallen);
-    arena[fallen].hide();
+    removeTarget(side, 0);
     arena.loadDeadAnimation(fallen, currentMove.actor, kYoungestAge);
 }
 
-void FightDragon_Auto::deathForSkill(FighterId fallen) {
-    runAfter(0.8F, [this, fallen] { arena[fallen].hide(); });
-    runAfter(0.3F, [this, fallen] {
+void FightDragon_Auto::deathForSkill(Side side, std::size_t n) {
+    runAfter(0.8F, [this, side, n] { removeTarget(side, n); });
+    runAfter(0.3F, [this, fallen = targetsOf(side)[n]] {
         arena.loadDeadAnimation(fallen, currentMove.actor, kYoungestAge);
         loadEliminatedAnimation(fallen);
     });
+}
+
+void FightDragon_Auto::removeTarget(Side side, std::size_t n) {
+    side == Side::Own ? removeOpponentForOwnedHit(n) : removeOwnedForOpponentHit(n);
 }
 
 void FightDragon_Auto::loadReloadAnimation(FighterId fighter, FighterId facing) const {

@@ -1,6 +1,4 @@
 // One turn of a fight, from the choice of the actor to the reset that starts the next.
-#include <algorithm>
-
 #include "game/battle/elements.h"
 #include "game/battle/fight_dragon_auto.h"
 #include "game/battle/fight_rules.h"
@@ -31,98 +29,106 @@ void FightDragon_Auto::startFight(FighterId actor) {
     const FighterObjects& fighter = arena[actor];
     const SkillType skill = findSkillTypeForFighter(fighter.creature.productInfo.rarity);
     currentMove = arena.chooseMove(actor, fighter.normalHit() ? SkillType::None : skill);
-    if (currentMove.targets.empty()) {
-        callWinLoose(actor.side == Side::Own);
-    } else if (currentMove.normalHit()) {
-        approachForHit();
+    if (currentMove.targets.empty()) return callWinLoose(actor.side == Side::Own);
+
+    ownParticipants = currentMove.participants(Side::Own);
+    opponentParticipants = currentMove.participants(Side::Opponent);
+    damagePairs.clear();
+    for (const FighterId target : currentMove.targets) damagePairs.push_back(arena.damagePair(actor, target));
+    actor.side == Side::Own ? ownedFight() : opponentFight();
+}
+
+const std::vector<FighterId>& FightDragon_Auto::participants(Side side) const {
+    return side == Side::Own ? ownParticipants : opponentParticipants;
+}
+
+void FightDragon_Auto::approach(Side side) {
+    const DBProductInfo& species = actorOf(side).creature.productInfo;
+    const auto onArrival = [this, side] { side == Side::Own ? ownedAnimation() : opponentAnimation(); };
+    if (currentMove.normalHit()) {
+        loadComentry(species.name + " went for a hit attack.");
+        playFightSound(kWalkSound);
+        arena.approach(currentMove, act::sequence({act::call(onArrival), act::delay(0.2F),
+                                                   act::call([] { playPowerSound(kBlowSound); })}));
     } else {
-        approachForSkill();
+        loadComentry(species.name + " used " + Elements::nameOfRarity(species.rarity) + " skill to attack ");
+        runAfter(kWindUpSeconds, onArrival);
+        loadSkillAttack();
     }
 }
 
-void FightDragon_Auto::approachForHit() {
-    loadComentry(arena[currentMove.actor].creature.productInfo.name + " went for a hit attack.");
-    playFightSound(kWalkSound);
-    arena.approach(currentMove, act::sequence({act::call([this] { strike(); }), act::delay(0.2F),
-                                               act::call([] { playPowerSound(kBlowSound); })}));
-}
-
-void FightDragon_Auto::approachForSkill() {
-    const DBProductInfo& species = arena[currentMove.actor].creature.productInfo;
-    loadComentry(species.name + " used " + Elements::nameOfRarity(species.rarity) + " skill to attack ");
-    runAfter(kWindUpSeconds, [this] { strike(); });
-    loadSkillAttack();
-}
-
-void FightDragon_Auto::strike() {
-    arena[currentMove.actor].setFightAnimation(FightSequence::Attack);
-    addStrikeEffects();
+void FightDragon_Auto::strike(Side side) {
+    actorOf(side).setFightAnimation(FightSequence::Attack);
+    addStrikeEffects(side);
 }
 
 void FightDragon_Auto::setDragonAnimation(FighterAnimation* body) {
     // Effects stand on the stage itself; a fighter's body is inside its container.
+    bool endsStrike = false;
     if (body->getParent() == this) {
-        const bool ofThisStrike = std::ranges::count(powerEffects, body, &Weak<FighterAnimation>::get) > 0;
-        body->removeFromParent();
-        if (ofThisStrike) hitComplete();
-    } else if (arena.endPass(body) && currentMove.normalHit() && body == arena[currentMove.actor].body) {
-        hitComplete();
+        endsStrike = ifAnyPowerAnimationMatchWithThis(body);
+    } else if (arena.endPass(body)) {
+        endsStrike = currentMove.normalHit() && body == actorOf(actingSide()).body;
     }
+    if (endsStrike) actingSide() == Side::Own ? ownedHitComplete() : opponentHitComplete();
 }
 
-void FightDragon_Auto::hitComplete() {
+void FightDragon_Auto::resolveAction(Side side) {
     if (hitResolved || fightOver) return;
     hitResolved = true;
     powerEffects.clear();
-    if (currentMove.normalHit()) {
-        completeHit();
-    } else {
-        completeSkill();
-    }
-    updateTroopsSkill();
+    currentMove.normalHit() ? completeHit(side) : completeSkill(side);
+    side == Side::Own ? updateTroopsSkillForOwnAttack() : updateTroopsSkillForOpponentAttack();
 }
 
-void FightDragon_Auto::completeHit() {
-    const FighterId target = currentMove.targets.front();
-    updateHealth(target);
-    const Action aftermath = arena[target].hp > 0
+void FightDragon_Auto::completeHit(Side side) {
+    const bool own = side == Side::Own;
+    own ? updateOpponentHealthForOwnAttack(0) : updateOwnHealthForOpponentAttack(0);
+    const Action aftermath = arena[targetsOf(side).front()].hp > 0
                                  ? act::delay(kRestAfterHit)
-                                 : act::sequence({act::delay(0.1F), act::call([this, target] { deathForHit(target); }),
+                                 : act::sequence({act::delay(0.1F), act::call([this, side] { deathForHit(side); }),
                                                   act::delay(kRestAfterDeath)});
-    arena.withdraw(currentMove, act::sequence({aftermath, act::call([this] { reset(); })}));
+    arena.withdraw(currentMove,
+                   act::sequence({aftermath, act::call([this, own] { own ? resetOwned() : resetOpponent(); })}));
 }
 
-void FightDragon_Auto::completeSkill() {
-    for (const FighterId target : currentMove.targets) {
-        updateHealth(target);
-        if (arena[target].hp <= 0) deathForSkill(target);
-    }
-    healDragons();
+void FightDragon_Auto::completeSkill(Side side) {
+    const bool own = side == Side::Own;
+    own ? updateSelectedOpponentDragonsHealth() : updateSelectedOwnDragonsHealth();
+    if (currentMove.heals()) own ? healOwnDragonsForOwnAttack() : healOpponentDragonsForOpponentAttack();
     runAfter(0.1F, [this] { finishSkillAttack(); });
-    runAfter(kRestAfterSkill, [this] { reset(); });
+    runAfter(kRestAfterSkill, [this, own] { own ? resetOwned() : resetOpponent(); });
 }
 
-void FightDragon_Auto::updateHealth(FighterId target) const {
-    const Side attacker = currentMove.actor.side;
-    const FightAttributes pair = arena.damagePair(currentMove.actor, target);
-    const int damage = pair.hpMinusForFight(attacker, currentMove.normalHit(), damageMultiplier(currentMove.skillType));
-    setMinusLabel(arena[target].takeDamage(damage), target, pair.elementFactor(attacker));
+void FightDragon_Auto::updateSelectedHealth(Side side) {
+    const bool own = side == Side::Own;
+    for (std::size_t n = 0; n < targetsOf(side).size(); ++n) {
+        own ? updateOpponentHealthForOwnAttack(n) : updateOwnHealthForOpponentAttack(n);
+        if (arena[targetsOf(side)[n]].hp <= 0) own ? deathOpponentForOwnSkill(n) : deathOwnForOpponentSkill(n);
+    }
 }
 
-void FightDragon_Auto::healDragons() const {
-    for (const FighterId ally : currentMove.healed) {
+void FightDragon_Auto::updateHealth(Side side, std::size_t n) const {
+    const FighterId target = targetsOf(side)[n];
+    const FightAttributes& pair = damagePairs[n];
+    const int damage = pair.hpMinusForFight(side, currentMove.normalHit(), damageMultiplier(currentMove.skillType));
+    setMinusLabel(arena[target].takeDamage(damage), target, pair.elementFactor(side));
+}
+
+void FightDragon_Auto::healDragons(Side side) const {
+    for (const FighterId ally : participants(side)) {
         if (const int healed = arena[ally].heal(); healed > 0) setHealLabel(healed, ally);
     }
 }
 
-void FightDragon_Auto::updateTroopsSkill() const {
-    arena[currentMove.actor].updateSkill(true);
-    for (const FighterId target : currentMove.targets) arena[target].updateSkill(false);
+void FightDragon_Auto::updateTroopsSkill(Side side) const {
+    actorOf(side).updateSkill(true);
+    for (const FighterId target : targetsOf(side)) arena[target].updateSkill(false);
 }
 
-void FightDragon_Auto::reset() {
+void FightDragon_Auto::reset(Side side) {
     hitResolved = false;
-    arena[currentMove.actor].goHome();
+    actorOf(side).goHome();
     setNextFighterForFight();
 }
 

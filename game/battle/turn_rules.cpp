@@ -80,6 +80,11 @@ float damageMultiplier(SkillType skill) {
     return skill == SkillType::Volley ? 0.75F : 1;
 }
 
+std::vector<FighterId> Move::participants(Side side) const {
+    if (side != actor.side) return targets;
+    return heals() ? healed : std::vector{actor};
+}
+
 Move chooseMove(FighterId actor, SkillType skill, const Team& allies, const Team& foes, engine::Random& random) {
     Move move{.actor = actor, .skillType = skill, .healed = chooseHealed(actor, skill, allies)};
     for (const int index : chooseTargets(skill, foes, random)) move.targets.push_back({otherSide(actor.side), index});

@@ -49,6 +49,9 @@ enum class SkillType {
 /// One fighter's action.
 struct Move {
     [[nodiscard]] bool normalHit() const { return skillType == SkillType::None; }
+    [[nodiscard]] bool heals() const { return !healed.empty(); }
+    /// On the actor's side the actor and whom it heals; on the other side the targets.
+    [[nodiscard]] std::vector<FighterId> participants(Side side) const;
 
     FighterId actor;
     SkillType skillType = SkillType::None;
