@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/io/settings.h"
 #include "game/battle/fight_win_loose.h"
 #include "game/campaign/heroic_track_panel.h"
 #include "game/campaign/tower_oblivion.h"
@@ -12,6 +13,7 @@ namespace {
 
 using namespace test_support;  // NOLINT(google-build-using-namespace)
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 FightDragon_Auto& haltedFight(FightMode mode) {
     HeroicTrackPanel::checkIfNecessaryUserDefaultVariablesSavedForTheFirstTime();
@@ -37,6 +39,18 @@ TEST(Result, AmountsAreShortenedOnlyWhenWiderThanTheirTile) {
     fight.mapData->battleInfo->win_reward = "1,200;3,0;2,12500;4,123456789;-1,7";
     showResult(player, fight, true);
     EXPECT_THAT(player.texts(player.find("rewardRow")), ElementsAre("200", "12500", "123456K", "7"));
+}
+
+TEST(Result, GemsAreReportedWhenShownAndTheRestWhenClaimed) {
+    Veteran player(2);
+    FightDragon_Auto& fight = haltedFight(FightMode::Campaign);
+    fight.mapData->battleInfo->win_reward = "2,20;3,3;4,4";
+    showResult(player, fight, true);
+    EXPECT_THAT(settings().getString("allBuckSpendEvents"), HasSubstr("gaeBuckEarnCampaignBattle$3#"));
+    EXPECT_THAT(settings().getString("allFoodSpendEvents"), testing::Not(HasSubstr("AfterFight")));
+    player.tap("CLAIM");
+    EXPECT_THAT(settings().getString("allFoodSpendEvents"), HasSubstr("gaeFoodEarnAfterFight$20#"));
+    EXPECT_THAT(settings().getString("allEvoSpendEvents"), HasSubstr("gaeEvoEarnAfterFight$4#"));
 }
 
 TEST(Result, OnlyATowerWinPaysAndClimbs) {

@@ -43,6 +43,7 @@ TEST(CreatureDetail, ALevelUpIsPaidSavedAndCountedUp) {
     EXPECT_EQ(savedNewest(player), asSaved(3, 0, after));
     EXPECT_EQ(savedAmount(player, ResourceId::Coins), 50);
     EXPECT_EQ(savedAmount(player, ResourceId::Food), 0);
+    EXPECT_THAT(settings().getString("allFoodSpendEvents"), testing::HasSubstr("gaeFoodSpendProductUpgrade$25#"));
     EXPECT_THAT(player.texts(ProductUpdate::sharedManager()), testing::IsSupersetOf({"Lvl 3/10", "120", "30", "50"}));
     player.wait(0.4F);
     player.picture("care-level-up");

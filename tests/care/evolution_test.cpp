@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/io/settings.h"
 #include "game/body/one_time_animation.h"
 #include "game/campaign/uko_map.h"
 #include "game/care/care_rules.h"
@@ -37,6 +38,7 @@ TEST(Evolution, IsPaidSavedAndShownOnTheDetailPanel) {
     EXPECT_EQ(savedNewest(player), asSaved(10, 1, evolved));
     EXPECT_EQ(savedAmount(player, ResourceId::Coins), 200);
     EXPECT_EQ(savedAmount(player, ResourceId::EvoMaterials), 0);
+    EXPECT_THAT(settings().getString("allEvoSpendEvents"), testing::HasSubstr("gaeEvoSpendProductEvolve$5#"));
     EXPECT_THAT(services::LocalAnalytics::entries(),
                 testing::Contains("event\tProductEvolve\tProductEvolve\tCost:1,1000;4,5\t1"));
     for (const char* shown : {"Lvl 10/20", "btn-update.png", "imgTierCompleted0"}) EXPECT_TRUE(player.sees(shown));
