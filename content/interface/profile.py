@@ -8,7 +8,7 @@ from pipeline import add_picture
 FOLDER = 'Replace/AvatarIcons/'
 SIZE = 150
 # Four frames side by side fill the avatar window, so a frame is wider than its ring.
-FRAME_W, FRAME_H = 165, 156
+FRAME_W, FRAME_H = 165, 150
 AVATARS = ((3106, 'Water'), (3508, 'Air'), (3302, 'Magic'), (3201, 'Electric'), (3402, 'Water'),
            (3104, 'Magic'), (2861, 'Nature'), (3305, 'Air'), (3409, 'Fire'), (3502, 'Electric'),
            (3607, 'Magic'), (2821, 'Nature'), (3205, 'Fire'), (2831, 'Electric'), (3606, 'Water'))

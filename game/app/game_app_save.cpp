@@ -9,6 +9,7 @@
 #include "engine/io/database.h"
 #include "engine/io/files.h"
 #include "game/app/constants.h"
+#include "game/app/time_units.h"
 #include "game/data/decor_data.h"
 #include "game/data/product_data.h"
 #include "game/data/product_land_data.h"
@@ -23,7 +24,7 @@ const std::string kGameDataFolder = "BinaryDatabase/";
 
 constexpr int kStartingCoins = 1800;
 constexpr int kStartingBucks = 24;
-constexpr int kIdleScreenSeconds = 4 * 60 * 60;
+constexpr int kIdleScreenSeconds = 4 * kSecondsPerHour;
 
 struct Starter {
     int productId;

@@ -4,13 +4,13 @@
 #include "engine/base/random.h"
 #include "engine/io/settings.h"
 #include "game/app/constants.h"
+#include "game/app/time_units.h"
 
 namespace game {
 namespace {
 
 constexpr int kDomainCount = 4;
-constexpr int kDailyBonusSeconds = 24 * 60 * 60;
-constexpr int kConvertSeconds = 8 * 60 * 60;
+constexpr int kConvertSeconds = 8 * kSecondsPerHour;
 
 /// Sets the flag after the keys, so that a launch that is killed halfway seeds them again.
 void seedOnce(std::string_view flag, void (*seed)()) {
@@ -23,7 +23,7 @@ void seedDailyBonus() {
     settings().setInt(kKeyLastDailyBonusUpdateTime, GameApp::getTime());
     settings().setInt(kKeyCurrentDayOfDailyBonus, 1);
     settings().setInt(kKeyCollectedDailyBonusDay, 0);
-    settings().setInt(kKeyExtraSecondsDailyBonus, kDailyBonusSeconds);
+    settings().setInt(kKeyExtraSecondsDailyBonus, kSecondsPerDay);
 }
 
 void seedConversions() {

@@ -6,8 +6,8 @@
 #include <numeric>
 
 #include "engine/base/numbers.h"
-#include "engine/base/random.h"
 #include "engine/io/settings.h"
+#include "game/app/any_of.h"
 #include "game/app/tag_manager.h"
 #include "game/data/rows/db_my_fighter.h"
 #include "game/data/rows/db_product_info.h"
@@ -35,11 +35,6 @@ T entryOr(const std::array<T, Count>& table, int id, T fallback) {
 
 double factorOf(int element) {
     return entryOr(elementFactors, element, 1.0);
-}
-
-template <class T>
-const T& anyOf(const std::vector<T>& choices) {
-    return choices[randomSource().below(static_cast<int>(choices.size()))];
 }
 
 using Triple = std::array<int, 3>;

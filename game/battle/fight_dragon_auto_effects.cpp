@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/base/numbers.h"
-#include "engine/base/random.h"
+#include "game/app/any_of.h"
 #include "game/battle/fight_dragon_auto.h"
 #include "game/battle/fight_rules.h"
 #include "game/battle/fight_sounds.h"
@@ -55,7 +55,7 @@ std::vector<int> skillEffectsOf(const FighterObjects& fighter) {
 
 int findSkillIdForFighter(const FighterObjects& fighter) {
     const std::vector<int> effects = skillEffectsOf(fighter);
-    return effects.empty() ? kHitEffects.front() : effects[randomSource().below(static_cast<int>(effects.size()))];
+    return effects.empty() ? kHitEffects.front() : anyOf(effects);
 }
 
 void preloadPower(int effectId) {
@@ -127,8 +127,8 @@ void FightDragon_Auto::addStrikeEffects(Side side) {
             of == Side::Own ? addOpponentPowerAnimationToOwn(n, effectId) : addOwnPowerAnimationToOpponent(n, effectId);
         }
     };
-    addOnParticipants(otherSide(side), currentMove.normalHit() ? kHitEffects[randomSource().below(kHitEffects.size())]
-                                                               : findSkillIdForFighter(actorOf(side)));
+    addOnParticipants(otherSide(side),
+                      currentMove.normalHit() ? anyOf(kHitEffects) : findSkillIdForFighter(actorOf(side)));
     if (currentMove.heals()) addOnParticipants(side, kHealEffect);
 }
 

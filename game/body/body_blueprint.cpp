@@ -55,6 +55,13 @@ std::map<std::string, Rect> getPartRectFromPlist(const std::string& atlasPath) {
     return rects;
 }
 
+/// Empty unless there is a first sequence, which stands in for every one that is missing.
+std::optional<ProductAnimation> loadAnimFrames(int creatureId, std::string_view ageLetter) {
+    std::optional<ProductAnimation> animation = DBProductJoint::readAnimData(creatureId, ageLetter);
+    if (animation && !animation->lengthOf(0)) animation.reset();
+    return animation;
+}
+
 BodyBlueprint load(const std::string& assetFolder, int creatureId, std::string_view suffix) {
     std::optional<BodyBlueprint> blueprint = chooseAge(assetFolder, creatureId, suffix);
     if (!blueprint) {
@@ -63,8 +70,8 @@ BodyBlueprint load(const std::string& assetFolder, int creatureId, std::string_v
     }
     const std::string letter = blueprint->ageSuffix.substr(0, 1);
     auto joints = DBProductJoint::readJointData(creatureId, letter);
-    auto animation = DBProductJoint::readAnimData(creatureId, letter);
-    if (!joints || !joints->isTree() || !animation || !animation->lengthOf(0)) {
+    auto animation = loadAnimFrames(creatureId, letter);
+    if (!joints || !joints->isTree() || !animation) {
         logError("the body {}{} is malformed", creatureId, letter);
         return {};
     }

@@ -1,5 +1,7 @@
 #include "game/body/fighter_animation.h"
 
+#include "game/app/game_app.h"
+
 namespace game {
 namespace {
 
@@ -23,7 +25,7 @@ FighterStage* findStage(Node* parent) {
 }  // namespace
 
 FighterAnimation* FighterAnimation::create(int id, int level, bool walks) {
-    return create(id, level, walks, animalFolder(id));
+    return create(id, level, walks, GameApp::directoryForProduct(id));
 }
 
 FighterAnimation* FighterAnimation::create(int id, int level, bool walks, std::string folder) {

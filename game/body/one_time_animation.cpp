@@ -1,5 +1,7 @@
 #include "game/body/one_time_animation.h"
 
+#include "game/app/game_app.h"
+
 namespace game {
 namespace {
 
@@ -8,7 +10,7 @@ constexpr float kEffectFramesPerSecond = 50;
 }  // namespace
 
 OneTimeAnimation* OneTimeAnimation::create(int id, int level, bool walks) {
-    return create(id, level, walks, animalFolder(id));
+    return create(id, level, walks, GameApp::directoryForProduct(id));
 }
 
 OneTimeAnimation* OneTimeAnimation::create(int id, int level, bool walks, std::string folder) {

@@ -4,6 +4,7 @@
 #include "engine/base/numbers.h"
 #include "engine/scene/sprite.h"
 #include "game/app/constants.h"
+#include "game/app/game_app.h"
 #include "game/body/body_blueprint.h"
 
 namespace game {
@@ -18,16 +19,12 @@ constexpr int kRestingSequence = 1;
 }  // namespace
 
 ProductBody* ProductBody::create(int id, int level, bool walks) {
-    if (id <= kLastAnimalId) return create(id, level, walks, animalFolder(id));
+    if (id <= kLastAnimalId) return create(id, level, walks, GameApp::directoryForProduct(id));
     return create(id, level, walks, kReplaceSkeletalAnimationOtherPath + std::to_string(id) + "/");
 }
 
 ProductBody* ProductBody::create(int id, int level, bool walks, std::string folder) {
     return build<ProductBody>(id, level, walks, std::move(folder));
-}
-
-std::string ProductBody::animalFolder(int id) {
-    return kReplaceSkeletalAnimationAnimalPath + std::to_string(id) + "/";
 }
 
 void ProductBody::preload(int id, int level, const std::string& folder) {

@@ -84,8 +84,6 @@ public:
     bool partsPaused = false;
 
 protected:
-    static std::string animalFolder(int id);
-
     float framesPerSecond = 24;
 
 private:

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/base/numbers.h"
-#include "engine/base/random.h"
 #include "engine/scene/sprite.h"
+#include "game/app/any_of.h"
 #include "game/body/body_blueprint.h"
 #include "game/body/product_body.h"
 
@@ -137,7 +137,7 @@ void ProductBody::callNextSequence() {
     if (!randomIdle) {
         startNewAnimation(currentSequence);
     } else if (walkEnabled) {
-        startNewAnimation(allowedSequences[randomSource().next() % allowedSequences.size()]);
+        startNewAnimation(anyOf(allowedSequences));
     } else {
         startNewAnimation(0);
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/random.h"
+#include "game/app/any_of.h"
 #include "game/battle/fight_rules.h"
 #include "game/battle/fight_sounds.h"
 #include "game/campaign/opponents.h"
@@ -35,7 +36,7 @@ std::vector<ProductData> drawOwnCreatures() {
 std::vector<ProductData> drawOpponent() {
     const std::vector<ProductData> pool = ProductData::getOpponentFighterList();
     if (pool.empty()) return {};
-    return {pool[randomSource().below(static_cast<int>(pool.size()))]};
+    return {anyOf(pool)};
 }
 
 }  // namespace

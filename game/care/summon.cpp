@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/base/random.h"
 #include "engine/io/settings.h"
+#include "game/app/any_of.h"
 #include "game/care/summon_rules.h"
 #include "game/data/map_data.h"
 #include "game/data/resources.h"
@@ -177,7 +178,7 @@ void Summon::getProductFor(const DBSummonInfo& offer, int count) {
     for (int drawn = 0; drawn < count; ++drawn) {
         const int star = starForRoll(offer.starOdds, randomSource().below(kSummonRolls));
         const std::vector<DBProductInfo> candidates = summonCandidates(offer.element, star);
-        const DBProductInfo& species = candidates.at(randomSource().below(static_cast<int>(candidates.size())));
+        const DBProductInfo& species = anyOf(candidates);
         RewardCollectPanel::addRewardInGacha(QueuedReward::kCreature, species.productid);
     }
     if (!ShowGoal::isGoalComplete()) removeFromParent();

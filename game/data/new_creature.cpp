@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/base/random.h"
+#include "game/app/any_of.h"
 #include "game/data/rows/db_fighter_info.h"
 #include "game/data/rows/db_product_info.h"
 #include "game/data/rows/db_skill_info.h"
@@ -31,7 +31,7 @@ std::optional<DBMyFighter> newFighterRow(int productId, int ownership) {
 
     DBMyFighter fighter;
     fighter.productid = productId;
-    fighter.fighter_name = defaultFighterNames[randomSource().below(static_cast<int>(defaultFighterNames.size()))];
+    fighter.fighter_name = anyOf(defaultFighterNames);
     fighter.fighter_level = 1;
     fighter.stats() = species.stats();
     fighter.skills = skillsText(productId);

@@ -2,6 +2,7 @@
 
 #include "engine/io/settings.h"
 #include "game/profile/avatars.h"
+#include "game/ui/card_grid.h"
 #include "game/ui/scrollable_button.h"
 
 namespace game {
@@ -30,24 +31,25 @@ void ChangeAvatarPanel::loadTableView() {
 }
 
 int ChangeAvatarPanel::numberOfCells(TableView* /*table*/) {
-    return (kAvatarCount + kAvatarsPerRow - 1) / kAvatarsPerRow;
+    return rowsOfCards(kAvatarCount, kAvatarsPerRow);
 }
 
 Size ChangeAvatarPanel::cellSize(TableView* /*table*/) {
+    return cellSizeForTable();
+}
+
+Size ChangeAvatarPanel::cellSizeForTable() {
     return scaledSize(170, 170);
 }
 
 void ChangeAvatarPanel::fillCell(TableView* /*table*/, Node* cell, int index) {
     cell->removeAllChildren();
     Node* row = cell->add(Node::create(), {.scale = uiScale()});
-    for (int column = 0; column < kAvatarsPerRow; ++column) {
-        const int avatar = index * kAvatarsPerRow + column;
-        if (avatar >= kAvatarCount) break;
+    for (const auto& [avatar, column] : cardsInRow(index, kAvatarCount, kAvatarsPerRow)) {
         auto* frame = ScrollableButton::create(kAvatarFramePicture);
         frame->setCallback([this](Node* sender) { buttonCallBack(sender); });
         const Size size = frame->getContentSize();
-        row->add(frame,
-                 {.at = Vec2{(static_cast<float>(column) + 0.5F) * size.width, size.height / 2 + 10}, .tag = avatar});
+        row->add(frame, {.at = Vec2{(column + 0.5F) * size.width, size.height / 2 + 10 * uiScale()}, .tag = avatar});
         addAvatarPicture(frame, avatar, {});
     }
 }

@@ -17,6 +17,7 @@ public:
     void fillCell(TableView* table, Node* cell, int index) override;
 
 private:
+    [[nodiscard]] static Size cellSizeForTable();
     void loadTableView();
     void buttonCallBack(Node* sender);
 };

@@ -4,21 +4,13 @@
 #include "engine/io/settings.h"
 #include "game/app/constants.h"
 #include "game/data/map_data.h"
-#include "game/data/resources.h"
 #include "game/data/rows/db_user_info.h"
 #include "game/profile/resource_events_manager.h"
 #include "game/profile/telemetry_format.h"
 
 namespace game {
-namespace {
 
 using std::to_string;
-
-std::string amountHeld(ResourceId id) {
-    return to_string(Resources::sharedManager().amountOfResource(id));
-}
-
-}  // namespace
 
 void EventStore::load() {
     for (const std::string& piece : ResourceEventsManager::explode(settings().getString(keys.settingsKey), '#')) {
@@ -36,7 +28,6 @@ void EventStore::save() const {
 void EventStore::add(const std::string& category, const std::string& action, int amount) {
     addTo(tally, category, action, amount);
     if (sinceUpload) addTo(*sinceUpload, category, action, amount);
-    save();
 }
 
 void EventStore::addTo(Tally& target, const std::string& category, const std::string& action, int amount) const {
@@ -46,16 +37,16 @@ void EventStore::addTo(Tally& target, const std::string& category, const std::st
     Entries& entries = target.entries;
     entries[keys.spendTotal] = to_string(target.spent);
     entries[keys.earnTotal] = to_string(target.earned);
-    entries["totalInAppPurchaseCount"] = to_string(settings().getInt("totalInAppPurchaseCount"));
+    entries["totalInAppPurchaseCount"] = telemetrySetting("totalInAppPurchaseCount");
 
     std::string& sum = entries[category + action];
     const long long previous = ResourceEventsManager::hasOnlyDigit(sum) ? parseInt(sum).value_or(0) : 0;
     sum = to_string(saturate(previous + amount));
 
-    entries["userLatestBucks"] = amountHeld(ResourceId::Bucks);
-    entries[keys.latestAmount] = amountHeld(keys.resource);
+    entries["userLatestBucks"] = telemetryAmount(ResourceId::Bucks);
+    entries[keys.latestAmount] = telemetryAmount(keys.resource);
     entries["userLevel"] = to_string(app().user->level);
-    entries["numberOfSessionPlayed"] = to_string(settings().getInt(kKeyNumberOfSessionPlayed));
+    entries["numberOfSessionPlayed"] = telemetrySetting(kKeyNumberOfSessionPlayed);
     entries["currentAppVersion"] = telemetryNumber(app().appVersion);
     entries["totalLeagueCompleted"] = to_string(MapData::getLastCompleteBattleNumber());
 }
@@ -78,7 +69,7 @@ void EventStore::reset() {
 }
 
 EventStore::Tally EventStore::freshTally() const {
-    return {.entries = {{keys.initialAmount, amountHeld(keys.resource)}}};
+    return {.entries = {{keys.initialAmount, telemetryAmount(keys.resource)}}};
 }
 
 }  // namespace game

@@ -9,8 +9,8 @@
 
 namespace game {
 
-/// The running sums of one resource's spend and earn events. Every event is saved, so the sums wait for the next
-/// upload however the process ends.
+/// The running sums of one resource's spend and earn events. They are kept in the settings, so that they wait for
+/// the next upload however the process ends.
 class EventStore {
 public:
     using Entries = std::map<std::string, std::string>;

@@ -1,9 +1,7 @@
 #include "game/profile/player_profile.h"
 
-#include "engine/base/numbers.h"
 #include "engine/io/settings.h"
 #include "engine/widgets/progress_bar.h"
-#include "game/data/rows/db_level_info.h"
 #include "game/data/rows/db_user_info.h"
 #include "game/profile/avatars.h"
 #include "game/profile/change_avatar_panel.h"
@@ -20,13 +18,12 @@ constexpr float kLevelLine = -102;
 constexpr float kExperienceLine = -170;
 
 void fillExperienceBar(Sprite* bar, const DBUserInfo& player) {
-    const bool atTopLevel = DBLevelInfo::create(saturate(player.level + 1LL)).levelid == 0 || player.expSpan <= 0;
     ProgressBar* fill = bar->add(ProgressBar::create(kReplaceAvatarIconsPath + "profileXpBarFront.png"),
                                  {.at = middleOf(bar), .z = 2, .name = "experienceFill"});
-    fill->setPercent(atTopLevel ? 100
-                                : 100 * static_cast<float>(player.expCurrent) / static_cast<float>(player.expSpan));
-    const std::string text =
-        atTopLevel ? "Max Level" : std::to_string(player.expCurrent) + " / " + std::to_string(player.expSpan);
+    fill->setPercent(player.experiencePercent());
+    const std::string text = player.isAtTopLevel()
+                                 ? "Max Level"
+                                 : std::to_string(player.expCurrent) + " / " + std::to_string(player.expSpan);
     bar->add(StorePanel::createHeadline(text, 25, 2), {.at = middleOf(bar), .z = 3});
 }
 

@@ -9,11 +9,11 @@
 namespace game {
 
 ResourceEventsManager::ResourceEventsManager()
-    : bucks({ResourceId::Bucks, "allBuckSpendEvents", "gaeBuckEarn", "totalBucksSpend", "totalBucksEarn",
-             "userLatestBucks", "userInitialBucks"}),
-      evoMaterials({ResourceId::EvoMaterials, "allEvoSpendEvents", "gaeEvoEarn", "totalEvoSpend", "totalEvoEarn",
+    : bucks({ResourceId::Bucks, kBuckEvents, "gaeBuckEarn", "totalBucksSpend", "totalBucksEarn", "userLatestBucks",
+             "userInitialBucks"}),
+      evoMaterials({ResourceId::EvoMaterials, kEvoEvents, "gaeEvoEarn", "totalEvoSpend", "totalEvoEarn",
                     "userLatestEvoMaterial", "userInitialEvoMaterial"}),
-      food({ResourceId::Food, "allFoodSpendEvents", "gaeFoodEarn", "totalFoodSpend", "totalFoodEarn", "userLatestFood",
+      food({ResourceId::Food, kFoodEvents, "gaeFoodEarn", "totalFoodSpend", "totalFoodEarn", "userLatestFood",
             "userInitialFood"}) {
     reloadEvents();
 }
@@ -25,16 +25,19 @@ ResourceEventsManager& ResourceEventsManager::getInstance() {
 void ResourceEventsManager::addEvent(const std::string& category, const std::string& action,
                                      const std::string& /*label*/, int amount) {
     bucks.add(category, action, amount);
+    saveAllBuckSpendEventData();
 }
 
 void ResourceEventsManager::addEventForEvo(const std::string& category, const std::string& action,
                                            const std::string& /*label*/, int amount) {
     evoMaterials.add(category, action, amount);
+    saveAllEvoSpendEventData();
 }
 
 void ResourceEventsManager::addEventForFood(const std::string& category, const std::string& action,
                                             const std::string& /*label*/, int amount) {
     food.add(category, action, amount);
+    saveAllFoodSpendEventData();
 }
 
 void ResourceEventsManager::sendDataToFireBase() {
@@ -47,14 +50,10 @@ void ResourceEventsManager::sendDataToFireBase() {
     }
 }
 
-void ResourceEventsManager::resetEventsOfScript(std::string_view script) {
-    for (EventStore* store : {&bucks, &evoMaterials, &food}) {
-        if (script.ends_with(store->name() + ".php")) store->reset();
-    }
-}
-
 void ResourceEventsManager::reloadEvents() {
-    for (EventStore* store : {&bucks, &evoMaterials, &food}) store->load();
+    loadAllBuckSpendEventsData();
+    loadAllEvoSpendEventsData();
+    loadAllFoodSpendEventsData();
 }
 
 std::vector<std::string> ResourceEventsManager::explode(std::string_view text, char separator) {

@@ -12,6 +12,11 @@ namespace game {
 /// event of the store's own earn category counts as earned, any other as spent. Labels are not kept.
 class ResourceEventsManager {
 public:
+    /// Each store's settings key, and the name of its upload.
+    static constexpr const char* kBuckEvents = "allBuckSpendEvents";
+    static constexpr const char* kEvoEvents = "allEvoSpendEvents";
+    static constexpr const char* kFoodEvents = "allFoodSpendEvents";
+
     ResourceEventsManager();
 
     static ResourceEventsManager& getInstance();
@@ -23,8 +28,7 @@ public:
 
     /// Uploads every store that has something to tell and is not already on its way.
     void sendDataToFireBase();
-    /// Resets the store that an upload script carries.
-    void resetEventsOfScript(std::string_view script);
+    /// These forget what a store has uploaded.
     void resetEvent() { bucks.reset(); }
     void resetEvoEvent() { evoMaterials.reset(); }
     void resetFoodEvent() { food.reset(); }
@@ -35,6 +39,13 @@ public:
     static bool hasOnlyDigit(std::string_view text);
 
 private:
+    void saveAllBuckSpendEventData() const { bucks.save(); }
+    void saveAllEvoSpendEventData() const { evoMaterials.save(); }
+    void saveAllFoodSpendEventData() const { food.save(); }
+    void loadAllBuckSpendEventsData() { bucks.load(); }
+    void loadAllEvoSpendEventsData() { evoMaterials.load(); }
+    void loadAllFoodSpendEventsData() { food.load(); }
+
     EventStore bucks;
     EventStore evoMaterials;
     EventStore food;

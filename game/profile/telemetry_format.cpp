@@ -4,6 +4,7 @@
 
 #include "engine/io/settings.h"
 #include "game/app/constants.h"
+#include "game/data/resources.h"
 
 namespace game {
 namespace {
@@ -26,6 +27,14 @@ std::string joined(const TelemetryFields& fields, std::string_view beforeValue, 
 
 std::string telemetryNumber(float value) {
     return fmt::format("{:g}", value);
+}
+
+std::string telemetryAmount(ResourceId resource) {
+    return std::to_string(Resources::sharedManager().amountOfResource(resource));
+}
+
+std::string telemetrySetting(std::string_view key) {
+    return std::to_string(engine::settings().getInt(key));
 }
 
 std::string percentEncoded(std::string_view text) {

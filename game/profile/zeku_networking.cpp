@@ -11,7 +11,6 @@
 #include "game/app/constants.h"
 #include "game/data/map_data.h"
 #include "game/data/product_data.h"
-#include "game/data/resources.h"
 #include "game/data/rows/db_user_info.h"
 #include "game/profile/resource_events_manager.h"
 #include "game/profile/telemetry_format.h"
@@ -22,14 +21,6 @@ namespace {
 using std::to_string;
 
 constexpr int kStatusOk = 200;
-
-std::string setting(std::string_view key) {
-    return to_string(settings().getInt(key));
-}
-
-std::string held(ResourceId id) {
-    return to_string(Resources::sharedManager().amountOfResource(id));
-}
 
 /// The team's size, average stars and average level.
 std::string teamSummary() {
@@ -65,6 +56,19 @@ void send(
     });
 }
 
+void onCurrentStatusResponse() {
+    ResourceEventsManager::getInstance().sendDataToFireBase();
+}
+
+void onSpendEventsResponse(std::string_view script) {
+    ResourceEventsManager& stores = ResourceEventsManager::getInstance();
+    const auto carried = [script](std::string_view store) { return script.find(store) != std::string_view::npos; };
+    if (carried(ResourceEventsManager::kBuckEvents)) stores.resetEvent();
+    if (carried(ResourceEventsManager::kEvoEvents)) stores.resetEvoEvent();
+    if (carried(ResourceEventsManager::kFoodEvents)) stores.resetFoodEvent();
+    stores.sendDataToFireBase();
+}
+
 }  // namespace
 
 ZEKUNetworking& ZEKUNetworking::getInstance() {
@@ -74,16 +78,16 @@ ZEKUNetworking& ZEKUNetworking::getInstance() {
 void ZEKUNetworking::sendUnPaidUserCurrentStatus() {
     const Size window = frameSize();
     const TelemetryFields fields{
-        {"Play_Start_Date", setting(kKeyFirstTimePlayTimeStamp)},
+        {"Play_Start_Date", telemetrySetting(kKeyFirstTimePlayTimeStamp)},
         {"Last_Played", to_string(GameApp::getTime())},
-        {"Total_Sessions", setting(kKeyNumberOfSessionPlayed)},
+        {"Total_Sessions", telemetrySetting(kKeyNumberOfSessionPlayed)},
         {"Last_Purchase_Time", "0"},
         {"Last_Purchase_Item", "0"},
         {"Last_Purchase_Price", "0"},
         {"User_Level", to_string(app().user->level)},
-        {"User_Coins", held(ResourceId::Coins)},
-        {"User_Foods", held(ResourceId::Food)},
-        {"User_Bucks", held(ResourceId::Bucks)},
+        {"User_Coins", telemetryAmount(ResourceId::Coins)},
+        {"User_Foods", telemetryAmount(ResourceId::Food)},
+        {"User_Bucks", telemetryAmount(ResourceId::Bucks)},
         {"User_Energy", "0"},
         {"Country", "0"},
         {"Language", "0"},
@@ -95,29 +99,28 @@ void ZEKUNetworking::sendUnPaidUserCurrentStatus() {
         {"c5", app().deviceName},
         {"c6", app().osVersion},
         {"c7", telemetryNumber(app().appVersion)},
-        {"c8", held(ResourceId::EvoMaterials)},
+        {"c8", telemetryAmount(ResourceId::EvoMaterials)},
         {"c9", telemetryNumber(window.width) + "," + telemetryNumber(window.height)},
     };
     sendUnPaidUserCurrentStatusData(app().deviceUuid, queryText(fields));
 }
 
 void ZEKUNetworking::sendUnPaidUserCurrentStatusData(const std::string& udid, const std::string& query) {
-    send(telemetryScript("current_status"), udid, query,
-         [] { ResourceEventsManager::getInstance().sendDataToFireBase(); });
+    send(telemetryScript("current_status"), udid, query, onCurrentStatusResponse);
 }
 
 void ZEKUNetworking::sendUserBattleStatus(int battleId, int attempt, int loose, int win) {
     TelemetryFields fields{
-        {"Total_Sessions", setting(kKeyNumberOfSessionPlayed)},
+        {"Total_Sessions", telemetrySetting(kKeyNumberOfSessionPlayed)},
         {"Attempt", to_string(attempt)},
         {"Loose", to_string(loose)},
         {"Win", to_string(win)},
         {"User_Level", to_string(app().user->level)},
-        {"User_Coins", held(ResourceId::Coins)},
-        {"User_Foods", held(ResourceId::Food)},
-        {"User_Bucks", held(ResourceId::Bucks)},
+        {"User_Coins", telemetryAmount(ResourceId::Coins)},
+        {"User_Foods", telemetryAmount(ResourceId::Food)},
+        {"User_Bucks", telemetryAmount(ResourceId::Bucks)},
         {"User_Energy", "0"},
-        {"Domain_Id", setting(kKeyUserDomainIdKey)},
+        {"Domain_Id", telemetrySetting(kKeyUserDomainIdKey)},
         {"c1", telemetryNumber(app().appVersion)},
     };
     if (win >= 1 || loose >= 1) fields.emplace_back(win >= 1 ? "c2" : "c3", teamSummary());
@@ -138,10 +141,10 @@ void ZEKUNetworking::sendUserActivity(const std::string& name) {
         {"Last_Played", to_string(now)},
         {name, to_string(now - start + 1)},
         {"userLevel", to_string(app().user->level)},
-        {"User_Coins", held(ResourceId::Coins)},
-        {"User_Foods", held(ResourceId::Food)},
-        {"User_Bucks", held(ResourceId::Bucks)},
-        {"User_DomainId", setting(kKeyUserDomainIdKey)},
+        {"User_Coins", telemetryAmount(ResourceId::Coins)},
+        {"User_Foods", telemetryAmount(ResourceId::Food)},
+        {"User_Bucks", telemetryAmount(ResourceId::Bucks)},
+        {"User_DomainId", telemetrySetting(kKeyUserDomainIdKey)},
         {"currentAppVersion", telemetryNumber(app().appVersion)},
     };
     sendUserActivityToServer(app().deviceUuid, session, packedText(fields));
@@ -154,11 +157,8 @@ void ZEKUNetworking::sendUserActivityToServer(const std::string& udid, int sessi
 void ZEKUNetworking::sendBuckSpendEventsOfPreviousSession(const std::string& udid, int session,
                                                           const std::map<std::string, std::string>& events,
                                                           const std::string& script) {
-    send(script, udid, sessionQuery(session, packedText({events.begin(), events.end()})), [script] {
-        ResourceEventsManager& stores = ResourceEventsManager::getInstance();
-        stores.resetEventsOfScript(script);
-        stores.sendDataToFireBase();
-    });
+    send(script, udid, sessionQuery(session, packedText({events.begin(), events.end()})),
+         [script] { onSpendEventsResponse(script); });
 }
 
 }  // namespace game

@@ -82,11 +82,8 @@ Node* ZEKUScoreBar::loadResourceBar(AnyResourceId resource, int column, float dr
 }
 
 void ZEKUScoreBar::updateScoreBar() {
-    const DBUserInfo& user = player();
-    const bool atTopLevel = user.expSpan <= 0;
-    experienceProgress->setPercent(
-        atTopLevel ? 100 : 100 * static_cast<float>(user.expCurrent) / static_cast<float>(user.expSpan));
-    levelLabel->setText(std::to_string(user.level));
+    experienceProgress->setPercent(player().experiencePercent());
+    levelLabel->setText(std::to_string(player().level));
     WalletLabels::refresh();
 }
 

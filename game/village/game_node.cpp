@@ -3,6 +3,7 @@
 #include "engine/base/numbers.h"
 #include "engine/io/settings.h"
 #include "game/app/build_settings.h"
+#include "game/app/time_units.h"
 #include "game/data/map_data.h"
 #include "game/data/resources.h"
 #include "game/profile/zeku_local_notifications.h"
@@ -13,7 +14,7 @@
 namespace game {
 namespace {
 
-constexpr int kLootReminderDelay = 3600;
+constexpr int kLootReminderDelay = kSecondsPerHour;
 constexpr int kLootReminderId = 5;
 constexpr int kExitAlertTag = 109;
 

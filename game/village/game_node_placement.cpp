@@ -1,4 +1,4 @@
-#include "engine/base/random.h"
+#include "game/app/any_of.h"
 #include "game/data/rows/db_decor_info.h"
 #include "game/data/rows/db_product_info.h"
 #include "game/data/rows/db_products_land_info.h"
@@ -21,7 +21,7 @@ constexpr int kNurseryFullAlert = 1;
 
 template <class Row>
 const Row* pickFrom(const std::vector<Row>& rows) {
-    return rows.empty() ? nullptr : &rows[randomSource().below(static_cast<int>(rows.size()))];
+    return rows.empty() ? nullptr : &anyOf(rows);
 }
 
 void startPlacing(MapMode mode, int catalogueId) {

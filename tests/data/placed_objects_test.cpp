@@ -3,6 +3,7 @@
 #include "game/data/decor_data.h"
 #include "game/data/nursery_data.h"
 #include "game/data/product_land_data.h"
+#include "game/village/map/zeku_tiled_map.h"
 #include "tests/data/small_world.h"
 
 namespace game {
@@ -24,12 +25,13 @@ TEST_F(PlacedObjects, AHabitatListsItsCreatures) {
 }
 
 TEST_F(PlacedObjects, ADecorationRemembersWhereItStands) {
+    grid().setPosition({100, -50});
     DecorData::createDecorInDatabase(60, {30, 20}, kPebble);
 
     // A tile is 72 by 36 in the default window.
     const DBActiveDecor& stand = app().decors.at(0)->activeDecor;
-    EXPECT_EQ(stand.positionx, 36 * (30 - 20 + 179));
-    EXPECT_EQ(stand.positiony, 18 * (2 * 179 - 30 - 20 - 2));
+    EXPECT_EQ(stand.positionx, 36 * (30 - 20 + 179) + 100);
+    EXPECT_EQ(stand.positiony, 18 * (2 * 179 - 30 - 20 - 2) - 50);
     EXPECT_EQ(stand.zindex, (30 - 1) + (20 - 2) - 10);
     EXPECT_EQ(stand.c5, kPebble);
 }

@@ -59,6 +59,15 @@ TEST_F(Program, UnusableSurroundingsGetOneClearLine) {
     EXPECT_FALSE(saved.exists("scores.sqlite"));
 }
 
+TEST_F(Program, ADamagedSaveEndsTheLaunchAndIsLeftAsItWas) {
+    const std::string shipped = engine::Files(builtAssetsFolder(), home.path()).read("Replace/scores.sqlite").value();
+    for (const std::string& damaged : {std::string("this is no database"), shipped.substr(0, shipped.size() / 2)}) {
+        home.write("glimmerdune/scores.sqlite", damaged);
+        expectRefusal({"--size", "640x360"}, "glimmerdune/scores.sqlite: it is damaged");
+        EXPECT_TRUE(saved.read("scores.sqlite") == damaged);
+    }
+}
+
 TEST_F(Program, ItHoldsItsDataFolderAndQuitsCleanlyOnASignalWhileTheServerStalls) {
     for (const int signal : {SIGINT, SIGTERM}) {
         LoopbackServer server;

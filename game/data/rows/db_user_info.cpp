@@ -81,4 +81,13 @@ void DBUserInfo::setExpCurrentAndRemain() {
     }
 }
 
+bool DBUserInfo::isAtTopLevel() const {
+    return DBLevelInfo::create(saturate(level + 1LL)).levelid == 0;
+}
+
+float DBUserInfo::experiencePercent() const {
+    constexpr float kFull = 100;
+    return expSpan > 0 ? kFull * static_cast<float>(expCurrent) / static_cast<float>(expSpan) : kFull;
+}
+
 }  // namespace game

@@ -17,6 +17,9 @@ struct DBUserInfo : SaveRow<DBUserInfo> {
     bool updateDatabase();
     void addExperience(int amount);
     void setExpCurrentAndRemain();
+    [[nodiscard]] bool isAtTopLevel() const;
+    /// How full an experience bar is.
+    [[nodiscard]] float experiencePercent() const;
 
     int uid = 0;
     std::string UDID = "NoDeviceId";

@@ -1,4 +1,4 @@
-#include "engine/base/random.h"
+#include "game/app/any_of.h"
 #include "game/app/constants.h"
 #include "game/battle/elements.h"
 #include "game/data/nursery_data.h"
@@ -91,7 +91,7 @@ void Nursery::lookForHabitat(const DBProductInfo& species) {
     }
 
     const std::vector<int>& choice = preferred.empty() ? candidates : preferred;
-    ProductLand::at(choice[randomSource().below(static_cast<int>(choice.size()))])->setFocus();
+    ProductLand::at(anyOf(choice))->setFocus();
     Objects::resetHighLightSelf();
     app().mapMode = MapMode::PlacingCreature;
     for (const int land : candidates) ProductLand::at(land)->setProductAdd();
