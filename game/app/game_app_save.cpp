@@ -67,6 +67,8 @@ std::unique_ptr<Database> openDatabase(const std::string& path) {
     // Merely reading a read-only file would leave read-only log files beside it, which outlast mending it.
     if (!std::fstream(path, std::ios::in | std::ios::out)) throw StartupError("Cannot open " + path + " for writing");
     auto database = std::make_unique<Database>(path, Database::Mode::Existing);
+    // Progress is worth a longer wait for another program's lock, such as a backup's, than a setting is.
+    static_cast<void>(database->prepare("PRAGMA busy_timeout = 2000").step());
     if (!database->isIntact()) throw StartupError("Cannot open " + path + ": it is damaged or in use");
     return database;
 }

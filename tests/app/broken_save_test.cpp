@@ -2,14 +2,17 @@
 
 #include <sys/resource.h>
 #include <unistd.h>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "engine/base/startup_error.h"
 #include "engine/io/database.h"
 #include "game/app/game_app.h"
+#include "game/data/resources.h"
 #include "tests/support/player.h"
 
 namespace game {
@@ -92,6 +95,21 @@ TEST_F(BrokenSave, ALockedSaveIsRefusedUntilItIsFree) {
     player.launch();
     EXPECT_EQ(player.queryInt("SELECT COUNT(*) FROM users"), 1);
     EXPECT_EQ(app().products.size(), 2);
+}
+
+TEST_F(BrokenSave, AWriteOutwaitsABriefLock) {
+    player.launch();
+    Database other(player.savePath());
+    ASSERT_TRUE(other.execute("BEGIN IMMEDIATE"));
+    std::jthread backup([&other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        EXPECT_TRUE(other.execute("COMMIT"));
+    });
+
+    Resources::sharedManager().addResource("3,7");
+    backup.join();
+    EXPECT_EQ(player.queryInt("SELECT amount FROM resources WHERE resid=3"),
+              Resources::sharedManager().amountOfResource(ResourceId::Bucks));
 }
 
 TEST_F(BrokenSave, AFirstCopyThatIsCutShortLeavesNoSave) {
