@@ -1,6 +1,7 @@
 #include "game/events/check_in_popup.h"
 
 #include "game/data/rows/db_product_info.h"
+#include "game/events/card_face.h"
 #include "game/events/daily_bonus.h"
 #include "game/ui/button_state.h"
 #include "game/ui/store_panel.h"
@@ -64,16 +65,11 @@ void CheckInPopup::showCreature(int productId) {
 }
 
 void CheckInPopup::showRewardAnimation(Node* card) {
-    const std::vector<Node*> face{card->getChildByName("imgIconSpr"), card->getChildByName("starNode")};
-    std::vector<Action> reveal{act::moveTo(1, middleOf(window)), act::jumpBy(0.3F, {}, 20, 1),
-                               act::repeat(act::rotateBy(0.3F, 0, 360), 2)};
-    for (Node* part : face) {
-        reveal.push_back(act::call([part, scale = part->getScale()] { part->runAction(act::scaleTo(0.5F, scale)); }));
-        part->setScale(0);
-    }
+    const Action showFace = hideCardFace(card, 0.5F);
     playSound("summon-showing.mp3");
     rewardPicture->runAction(act::scaleTo(1, 0));
-    card->runAction(act::sequence(std::move(reveal)));
+    card->runAction(act::sequence({act::moveTo(1, middleOf(window)), act::jumpBy(0.3F, {}, 20, 1),
+                                   act::repeat(act::rotateBy(0.3F, 0, 360), 2), showFace}));
 }
 
 void CheckInPopup::leave() {

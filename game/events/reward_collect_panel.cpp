@@ -4,6 +4,7 @@
 
 #include "engine/io/settings.h"
 #include "game/data/product_data.h"
+#include "game/events/card_face.h"
 #include "game/events/show_goal.h"
 #include "game/shop/summon_goal.h"
 #include "game/ui/guide.h"
@@ -59,23 +60,18 @@ void RewardCollectPanel::loadRewardData() {
 void RewardCollectPanel::showNextCard() {
     if (cards.size() >= entries.size()) return;
     const Vec2 aboveWindow{panelSize.width / 2, 2 * panelSize.height};
-    cards.push_back(add(loadProductInfo(DBProductInfo::create(entries[cards.size()].id), false),
+    cards.push_back(add(loadProductInfo(DBProductInfo::create(entries[cards.size()].id), true),
                         {.at = aboveWindow, .scale = 1.5F * uiScale(), .anchor = kAnchorCenter}));
     startRewardAnimation(cards.back());
 }
 
 void RewardCollectPanel::startRewardAnimation(Node* card) {
-    const std::vector<Node*> face{card->getChildByName("imgIconSpr"), card->getChildByName("starNode")};
-    for (Node* piece : face) piece->setScale(0);
+    const Action showFace = hideCardFace(card, kSettleSeconds);
     playSound("summon-showing.mp3");
-
-    const auto showFace = [face] {
-        for (Node* piece : face) piece->runAction(act::scaleTo(kSettleSeconds, 1));
-    };
     const auto goOn = [this, card] { entries.size() == 1 ? loadOkButton() : parkCard(card); };
     card->runAction(
         act::sequence({act::moveTo(0.5F, panelSize.center()), act::jumpBy(0.3F, {}, 20, 1), act::rotateBy(0.3F, 0, 360),
-                       act::call(showFace), act::delay(kSettleSeconds), act::call(goOn)}));
+                       showFace, act::delay(kSettleSeconds), act::call(goOn)}));
 }
 
 void RewardCollectPanel::parkCard(Node* card) {

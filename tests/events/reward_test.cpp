@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/io/settings.h"
+#include "game/data/rows/db_product_info.h"
 #include "game/events/daily_bonus_panel.h"
 #include "game/events/reward_collect_panel.h"
 #include "game/events/show_goal.h"
@@ -73,6 +74,20 @@ TEST(RewardCards, SevenCardsSpreadOverTwoRows) {
     EXPECT_EQ(placeOf(4).y, placeOf(0).y);
     EXPECT_EQ(placeOf(5).x, placeOf(0).x);
     EXPECT_LT(placeOf(5).y, placeOf(0).y);
+}
+
+TEST(RewardCards, InALargeWindowTheyStayApartAndKeepTheirIconsInProportion) {
+    Veteran player(2, {.window = {2560, 1440}});
+    award({kBumbulb, kThunderox});
+    player.waitFor("OK");
+    player.wait(0.3F);
+
+    const std::vector<Node*> icons = player.findAll("imgIconSpr");
+    ASSERT_EQ(icons.size(), 2U);
+    const Rect first = icons[0]->getParent()->getWorldBounds();
+    EXPECT_LT(first.right(), icons[1]->getParent()->getWorldBounds().x);
+    const Node* plain = StorePanel::loadProductInfo(DBProductInfo::create(kBumbulb), true);
+    EXPECT_FLOAT_EQ(icons[0]->getScale(), plain->getChildByName("imgIconSpr")->getScale());
 }
 
 TEST(RewardCards, TheCrossGrantsUnrevealedCardsTooAndNothingTwice) {
