@@ -40,7 +40,6 @@ TEST(Collection, ADragOpensNothingAndTheScrollOutlastsARefresh) {
     EXPECT_EQ(ProductUpdate::sharedManager(), nullptr);
     const Vec2 scrolled = table->getContentOffset();
     EXPECT_GT(scrolled.y, top.y);
-    player.picture("care-collection-scrolled");
 
     player.tap(table->cellAt(3)->getChildren().front());
     EXPECT_EQ(selectedCreature(), ProductData::sortAllProductData().at(18));

@@ -151,7 +151,6 @@ TEST(Purchase, TheCardsSayWhatTheySell) {
 
     openPanel(PanelId::MarketGemShop);
     player.wait(0.4F);
-    player.picture("shop-gems-in-market");
     player.tap("bucks1.png");
     player.picture("shop-store-box");
     player.answer("Buy");

@@ -67,7 +67,6 @@ TEST(Video, AWatchedVideoPaysOnceWhateverIsPressedAndHowOften) {
         EXPECT_EQ(amountOf(ResourceId::Bucks), gems += 5);
         EXPECT_EQ(player.find<AdRewardShowPanel>(), nullptr);
         EXPECT_FALSE(player.sees("Skip"));
-        player.picture("shop-video-after");
         tapClose(player);
         EXPECT_EQ(player.find<AdViewPanel>(), nullptr);
     }

@@ -67,11 +67,13 @@ Target closeButton() {
 void followTheHand(Player& player, const std::function<bool()>& done) {
     constexpr float kLongestFight = 120;
     constexpr float kReadingTime = 2.5F;
+    int picturedGoal = 0;
     for (int touches = 0; touches < kMostTouches; ++touches) {
         if (!player.waitUntil([&] { return done() || nextTouch(player) != nullptr; }, kLongestFight, kFrame)) return;
         player.wait(kReadingTime, kFrame);
         if (done()) return;
-        player.picture(fmt::format("tutorial-goal-{}-touch-{:02}", settings().getInt(kKeyGoalNo), touches));
+        const int goal = settings().getInt(kKeyGoalNo);
+        if (std::exchange(picturedGoal, goal) != goal) player.picture(fmt::format("tutorial-goal-{}", goal));
         player.tap(nextTouch(player));
     }
     throw std::runtime_error("the hand leads in a circle. " + player.screen());
