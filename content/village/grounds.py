@@ -4,6 +4,7 @@ It is one painting, cut into two pictures. A 16:9 window shows the rows from 220
 """
 import random
 
+from creatures import standing
 from paint import (BLUE, CREAM, GOLD, PINK, SNOW, STONE, WOOD, at, box, bricks, bush, cel, clip, crystal, each, edge,
                    fair_cloud, flat, flower, glow, ground_shadow, ink, jewel, light, line, mix, mountain, oval, poly,
                    ramp, small, sparkle, text, tree, tube)
@@ -26,6 +27,9 @@ ROADS = (tube('420,790 608,786 860,770 1108,778 1340,752 1578,744 1820,738 2058,
          tube('860,770 850,640 888,510', 22, 18, 16), tube('1340,752 1350,630 1398,540', 22, 18, 16),
          tube('1860,730 1810,590 1748,450', 22, 18, 14), tube('2260,724 2320,600 2388,480', 22, 18, 15),
          tube('2740,776 2750,630 2798,510', 22, 18, 16), tube('3160,760 3190,690 3198,630', 20, 19, 18))
+# Creatures out for a stroll: the species, where it stands, and whether it faces right.
+VILLAGERS = [(3508, 1990, 730, True), (2830, 2146, 716, False), (3101, 1672, 566, True), (3402, 2400, 640, False),
+             (3601, 2740, 600, False), (3104, 3290, 770, False), (3501, 1010, 640, True), (3205, 560, 720, True)]
 
 
 def scattered(seed, count, top, bottom):
@@ -138,8 +142,9 @@ def furnishings():
         (lily_pad(), [(1840, 842, .6), (2320, 846, .6), (270, 566, .7), (340, 556, .5)]),
         (blooming_bush(), [(1500, 864, 1.2), (2620, 872, 1.25), (1240, 846, .8), (480, 850, .9), (2850, 858, .8),
                            (1600, 806, .55), (1850, 520, .5), (2520, 520, .5), (1030, 540, .6), (760, 856, .7)]),
-        (bush(0, 0, 1, DEEP_GREEN), [(x, y, 1.6 + share) for x, y, share in scattered(12, 44, 1000, HEIGHT)]),
+        (bush(0, 0, 1, DEEP_GREEN), [(x, y, 1.6 + share) for x, y, share in scattered(12, 44, 980, HEIGHT - 46)]),
     ]
+    kinds += [(at(0, 0, standing(species), flip=faces_right), [(x, y, .5)]) for species, x, y, faces_right in VILLAGERS]
     placed = sorted((y, x, size, art) for art, spots in kinds for x, y, size in spots)
     return ''.join(at(x, y, art, size) for y, x, size, art in placed)
 

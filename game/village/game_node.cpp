@@ -18,6 +18,17 @@ constexpr int kLootReminderDelay = kSecondsPerHour;
 constexpr int kLootReminderId = 5;
 constexpr int kExitAlertTag = 109;
 
+/// Carries the painting's grass and sky on, since the view follows an object past its lower and upper edges.
+void continuePainting(Node* village, Rect painting) {
+    constexpr Color kGrass{63, 159, 79};
+    constexpr Color kSky{47, 127, 232};
+    constexpr int kUnderEverything = -1000;
+    const Size size{painting.width, painting.height};
+    for (const auto& [color, y] : {std::pair{kGrass, -size.height}, {kSky, size.height}}) {
+        village->add(ColorLayer::create(color, kOpaque, size), {.at = Vec2{painting.x, y}, .z = kUnderEverything});
+    }
+}
+
 void reportStartingWallet() {
     Resources& wallet = Resources::sharedManager();
     const auto report = [&wallet](const char* event, AnyResourceId resource) {
@@ -103,6 +114,7 @@ void GameNode::setUpBackground() {
     }
     // The pictures reach past both ends, so that a bounce shows no edge.
     setContentSize({size.width - 600 * uiScale(), size.height});
+    continuePainting(this, {-150 * uiScale(), 0, size.width, size.height});
     loadMainMenu();
     checkAvailability();
 }
