@@ -4,6 +4,8 @@
 #include "game/data/resources.h"
 #include "game/events/reward_collect_panel.h"
 #include "game/profile/analytics_event.h"
+#include "game/ui/beckoning.h"
+#include "game/ui/halo.h"
 #include "game/village/game_hud.h"
 
 namespace game {
@@ -12,7 +14,10 @@ namespace {
 constexpr std::string_view kProgressName = "fusion-instantNode";
 constexpr std::string_view kTick = "updateInstant";
 constexpr int kAuraBody = 7557;
-constexpr float kTextSize = 30;
+
+Label* createCaption(std::string_view text) {
+    return withHalo(StorePanel::createLabel(text, 30));
+}
 
 }  // namespace
 
@@ -48,7 +53,7 @@ void FusionPanel::loadInstantProduct(int productId) {
         ->startNewAnimation(0);
 
     const bool done = remainingSeconds < 1;
-    progressNode->add(createLabel(done ? "Fusion Completed" : "Fusion Progressing", kTextSize),
+    progressNode->add(createCaption(done ? "Fusion Completed" : "Fusion Progressing"),
                       {.at = fromMiddle(0, done ? -135 : 200), .scale = uiScale(), .z = kFrontZ});
 }
 
@@ -56,23 +61,21 @@ void FusionPanel::loadInstantButton() {
     Button* button = addButton(progressNode.get(), createButton(kReplaceButtonPath + "btn-rect-cir-green-nor.png"),
                                {.at = fromMiddle(0, -230), .scale = uiScale(), .z = kFrontZ},
                                [this](Node*) { instantBtnCallBack(); });
-    button->runAction(act::loop({act::delay(0.2F), act::tintTo(0.4F, {100, 100, 100}), act::tintTo(0.4F, kWhite)}));
+    button->runAction(beckoningBlink());
     const Size size = button->getContentSize();
-    priceLabel =
-        button->add(createLabel("Claim", kTextSize)->box(size), {.at = size.center(), .name = "lblInstantValue"});
+    priceLabel = button->add(createCaption("Claim")->box(size), {.at = size.center(), .name = "lblInstantValue"});
     if (remainingSeconds < 1) return;
 
     constexpr float kIconWidth = 48;
     Sprite* icon =
         addSprite(button, resourceIcon(ResourceId::Bucks), {.at = Vec2{kIconWidth / 2 + 5, size.height / 2}});
     icon->setScale(scaleForWidth(icon, kIconWidth));
-    button->add(createLabel("Instant", kTextSize), {.at = Vec2{size.width / 2, size.height + 15}});
+    button->add(createCaption("Instant"), {.at = Vec2{size.width / 2, size.height + 15}});
 }
 
 void FusionPanel::loadTimeProgressBar() {
-    timerLabel =
-        progressNode->add(createLabel("", kTextSize),
-                          {.at = fromMiddle(0, -135), .scale = uiScale(), .z = kFrontZ, .name = "lblTimerBar"});
+    timerLabel = progressNode->add(
+        createCaption(""), {.at = fromMiddle(0, -135), .scale = uiScale(), .z = kFrontZ, .name = "lblTimerBar"});
     schedule(kTick, 1, [this] { updateInstant(); });
     updateInstant();
 }

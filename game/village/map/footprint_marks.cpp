@@ -1,5 +1,6 @@
 #include "game/village/map/footprint_marks.h"
 
+#include "game/ui/halo.h"
 #include "game/ui/store_panel.h"
 #include "game/village/map/zeku_tiled_map.h"
 
@@ -32,7 +33,7 @@ void FootprintMarks::showGround(const Footprint& footprint) {
 }
 
 void showRisingMessage(Node* parent, Vec2 at, std::string_view text) {
-    parent->add(StorePanel::createLabel(text, 30 * uiScale()), {.at = at, .z = 100'000, .color = kRed})
+    parent->add(withHalo(StorePanel::createLabel(text, 30 * uiScale())), {.at = at, .z = 100'000, .color = kRed})
         ->runAction(act::sequence({act::moveBy(2, scaled(0, 64)), act::fadeOut(1), act::removeSelf()}));
 }
 

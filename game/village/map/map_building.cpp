@@ -1,6 +1,7 @@
 #include "game/village/map/map_building.h"
 
 #include "engine/base/numbers.h"
+#include "game/ui/halo.h"
 #include "game/ui/store_panel.h"
 #include "game/village/game_hud.h"
 #include "game/village/game_node.h"
@@ -13,7 +14,7 @@ namespace {
 constexpr std::string_view kSlotInfix = "-slot-";
 
 Label* addEmptyLabel(Node* parent, std::string_view name, float fontSize, Size box, Vec2 at) {
-    return parent->add(StorePanel::createLabel("", fontSize * uiScale())->box(box), {.at = at, .name = name});
+    return parent->add(withHalo(StorePanel::createLabel("", fontSize * uiScale()))->box(box), {.at = at, .name = name});
 }
 
 }  // namespace

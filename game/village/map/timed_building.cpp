@@ -5,6 +5,7 @@
 #include "engine/base/numbers.h"
 #include "game/app/time_units.h"
 #include "game/data/resources.h"
+#include "game/ui/halo.h"
 #include "game/ui/store_panel.h"
 #include "game/village/game_hud.h"
 #include "game/village/map/zeku_tiled_map.h"
@@ -108,7 +109,7 @@ void TimedBuilding::populateProgressButton(int buttonIndex, int timerIndex) {
     timer.priceLabel =
         button->add(StorePanel::createLabel(priceText(timer.instantPrice), 28)->box(size)->align(Align::Left),
                     {.at = size.center() + Vec2{50, 0}});
-    timer.clockLabel = button->add(StorePanel::createLabel(clockTimeString(timer.remaining), 20)->box(size),
+    timer.clockLabel = button->add(withHalo(StorePanel::createLabel(clockTimeString(timer.remaining), 20))->box(size),
                                    {.at = size.center() + Vec2{0, 40}});
     ZEKUMenu::setButtonName(button, "INSTANT");
     instantShown = true;
