@@ -12,7 +12,7 @@ WIDTH, HEIGHT = 1136, 640
 FOLDER = 'Replace/Store/ProductUpdate/'
 HORIZON = 310
 LAND, EVERYWHERE = (0, HORIZON + 20, WIDTH, HEIGHT), (0, 0, WIDTH, HEIGHT)
-CREATURE_FEET = (268, 500)
+BEHIND_CREATURE = (290, 370)
 
 
 def country(sky_colours, far_things, far_land, near_land):
@@ -25,8 +25,8 @@ def electric():
     clouds = place(puff_cloud('#7F78C9', '#5F58AF'), (70, 90, 2), (480, 70, 1.8), (800, 100, 2.2), (1080, 80, 1.7))
     bolts = place(glow(0, -30, 60, '#FFF07A') + flat(BOLT, '#FFF6B0'), (90, 210, 1.6), (500, 190, 1.5),
                   (1070, 200, 1.6))
-    return (country(('#3F3A96', '#8A6FC4', '#FFD88A'), bolts + clouds, '#8A78B8', ('#D9BF5F', '#8F6F4F'))
-            + tufts(1, 70, LAND, '#8F7540') + place(coil(), (50, 390, 1.4), (500, 330, .95), (1090, 400, 1.4))
+    return (country(('#3F3A96', '#8A6FC4', '#FFD88A'), bolts + clouds, '#8A78B8', ('#FFE27A', '#F09A45'))
+            + tufts(1, 70, LAND, '#D98A35') + place(coil(), (50, 390, 1.4), (500, 330, .95), (1090, 400, 1.4))
             + place(crystals('#FFE566'), (40, 630, 1.2), (1096, 630, 1.2)))
 
 
@@ -80,25 +80,27 @@ HOMES = {'Electric': electric, 'Water': water, 'Fire': fire, 'Nature': nature, '
 
 
 def pedestal(element):
+    """Apart from the backdrop, which is stretched to the window and would carry it from under the creature."""
     *_, shine, colour = ELEMENTS[element]
     top = oval(0, 0, 150, 36)
     drum = (oval(0, 22, 150, 36), rectangle(-150, 0, 300, 22))
     inlay = hoop(0, 0, 124, 28, light(shine), 3.5) + hoop(0, 0, 104, 23, colour, 3, '18 10')
-    return (faded(glow(0, -130, 240, light(shine, .6)), .55) + flat(oval(8, 34, 172, 42), NIGHT, .25)
+    return (flat(oval(8, 34, 172, 42), NIGHT, .25)
             + cel(drum, shade(colour), '', 6) + cel(top, mix(colour, CREAM, .6), inlay, 4))
 
 
 def level_up_backdrop(element):
-    return HOMES[element]() + at(*CREATURE_FEET, pedestal(element)) + vignette(WIDTH, HEIGHT)
+    halo = faded(glow(*BEHIND_CREATURE, 240, light(ELEMENTS[element][3], .6)), .55)
+    return HOMES[element]() + halo + vignette(WIDTH, HEIGHT)
 
 
 def fusion_backdrop(element):
-    """Veiled to a middle tone, on which black text, white text and a black silhouette can all be read."""
-    veil = mix(ELEMENTS[element][-1], '#D9D0F0', .3)
-    return (HOMES[element]() + flat(rectangle(0, 0, WIDTH, HEIGHT), veil, .66)
-            + at(WIDTH / 2, HORIZON, rays(720, '#FFFFFF', .07)) + vignette(WIDTH, HEIGHT))
+    """Light streams from the middle, where the new creature takes shape."""
+    radiance = at(WIDTH / 2, HORIZON, rays(720, '#FFFFFF', .1)) + glow(WIDTH / 2, HORIZON + 30, 300, CREAM)
+    return HOMES[element]() + radiance + vignette(WIDTH, HEIGHT)
 
 
 for number, name in enumerate(HOMES, 1):
     add_picture(f'{FOLDER}CardLevelBack{number}.jpg', WIDTH, HEIGHT, level_up_backdrop, name, density=1.5)
     add_picture(f'{FOLDER}CardLevelBack/CardLevelBack{number}.jpg', WIDTH, HEIGHT, fusion_backdrop, name, density=1.5)
+    add_picture(f'{FOLDER}pedestal-{number}.png', 368, 160, pedestal, name, centred=True)

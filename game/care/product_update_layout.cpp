@@ -22,6 +22,8 @@ void ProductUpdate::loadProductBody() {
 }
 
 void ProductUpdate::loadProductOtherInfo() {
+    const std::string pedestal = "pedestal-" + std::to_string(creature->productInfo.element) + ".png";
+    addSprite(this, kReplaceStoreProductUpdatePath + pedestal, {.at = body->getPosition(), .scale = uiScale()});
     levelLabel = add(createWhiteLabel("", 25)->outline(kBlack, 2)->align(Align::Right),
                      {.at = body->getPosition() + scaled(0, 380), .z = 10});
     add(loadProductStar(creature->productInfo, 35 * uiScale()),
