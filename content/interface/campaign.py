@@ -36,10 +36,15 @@ def emblem_button(w, h, colour, words, icon):
             + medal(h, h, shade(colour)) + at(h / 2, h / 2, icon(), h / 66))
 
 
-add_piece(HUB + 'btn-map-auto-battle-next-battle.png', 440, 124, emblem_button, ORANGE, 'Next Battle', crossed_swords)
-add_piece(HUB + 'btn-map-auto-battle-levelup.png', 240, 78, emblem_button, BLUE, 'Level Up',
-          lambda: at(0, 0, arrow_icon(GREEN), turn=-90))
-add_piece(HUB + 'btn-map-auto-battle-summon.png', 240, 78, emblem_button, PLUM, 'Summon', lambda: egg_icon(GOLD))
+def add_hub_button(name, w, h, headroom, *look):
+    """The clear headroom lowers the button onto the stage's frame, away from the fighters' feet."""
+    add_picture(f'{HUB}btn-map-auto-battle-{name}.png', w, h + headroom,
+                lambda: at(0, headroom, emblem_button(w, h, *look)))
+
+
+add_hub_button('next-battle', 440, 124, 60, ORANGE, 'Next Battle', crossed_swords)
+add_hub_button('levelup', 240, 78, 46, BLUE, 'Level Up', lambda: at(0, 0, arrow_icon(GREEN), turn=-90))
+add_hub_button('summon', 240, 78, 46, PLUM, 'Summon', lambda: egg_icon(GOLD))
 add_piece(HUB + 'bg-map-auto-battle-comming-soon.png', 432, 60, plate, DUSK, STONE, 18)
 
 
@@ -113,12 +118,12 @@ def stop(rim, face, emblem=''):
     """A thick token on the road; the game writes the battle's number in green on its face."""
     side = cel(oval(0, 5, 35, 33), shade(shade(rim)), '', 2, 2.6, ink(rim))
     top = cel(oval(0, -1, 35, 33), rim, '', 3, 2.6) + edge(oval(0, -1, 28, 26), ink(rim), 1.4)
-    return (ground_shadow(0, 35, 38) + side + top + ramp(oval(0, -1, 28, 26), light(face, .2), shade(face))
+    return (ground_shadow(0, 35, 38) + side + top + ramp(oval(0, -1, 28, 26), light(face, .2), face)
             + gloss(-11, -17, 10, 4, -25, .45) + emblem)
 
 
-add_picture(MAP + 'btn-map-design-play-normal.png', 80, 88, stop, GOLD, '#3F4FC4', centred=True, density=3)
-add_picture(MAP + 'btn-map-design-play-selected.png', 80, 88, stop, ORANGE, '#2F3596', centred=True, density=3)
+add_picture(MAP + 'btn-map-design-play-normal.png', 80, 88, stop, GOLD, '#FFFBEC', centred=True, density=3)
+add_picture(MAP + 'btn-map-design-play-selected.png', 80, 88, stop, ORANGE, '#FFE9B0', centred=True, density=3)
 add_picture(MAP + 'btn-map-design-locked.png', 80, 88,
             lambda: at(0, 0, stop(STONE, '#7F76A8', at(0, 0, lock_icon(), .95)), .86), centred=True)
 add_picture(MAP + 'btn-map-design-play-dot.png', 20, 20,

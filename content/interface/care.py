@@ -49,7 +49,7 @@ def divider():
 @picture(DETAIL + 'bg-arrow.png', 420, 36)
 def gain_row():
     """The arrow between a stat's two values, on a strip that reaches left under the stat's name."""
-    return flat(box(2, 2, 312, 32, 16), NIGHT, .5) + at(210, 18, arrow_icon(), .68)
+    return flat(box(20, 2, 294, 32, 16), NIGHT, .5) + at(210, 18, arrow_icon(), .68)
 
 
 @picture('Images/Button/feed-panel-sell-icon.png', 104, 48)

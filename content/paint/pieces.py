@@ -178,7 +178,7 @@ def tab(w, h, colour, selected=False, icon=''):
     """A chosen tab is bright and rimmed with gold; the others sit back in the dusk."""
     if selected:
         return tile(w, h, colour, GOLD) + (icon and fitted(w, h, icon, .72))
-    return plate(w, h, mix(colour, DUSK, .72), '#9A8CCB', min(w, h) * .16) + (icon and fitted(w, h, icon, .6))
+    return plate(w, h, DUSK, mix(colour, '#9A8CCB', .35), min(w, h) * .16) + (icon and fitted(w, h, icon, .6))
 
 
 def backdrop(w, h, colour=TWILIGHT):

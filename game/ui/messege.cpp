@@ -22,6 +22,8 @@ bool Messege::init() {
     resetName("ShowGoal-welcomeMessege");
     loadBackgroundColor(kDeepDim);
     loadSmallBackground(kReplaceStoreMessegePath + "bgPopupBack.png");
+    addSprite(background.get(), kReplaceStoreMessegePath + "bgPopupFrame.png",
+              {.at = middleOf(background.get()), .z = -1});
     loadTitle("Welcome");
     for (Node* piece : std::initializer_list<Node*>{background.get(), titleLabel.get()}) {
         piece->moveBy(kAside);
