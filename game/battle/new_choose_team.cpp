@@ -38,7 +38,7 @@ bool NewChooseTeam::init(FightMode editedTeam, bool withFight) {
 void NewChooseTeam::showFighterSeriel() {
     Sprite* back = addSlotBack(panelSize.center() + scaled(0, 90));
     const Size size = back->getContentSize();
-    Vec2 place = Vec2{size.width, size.height / 2} - scaled(75, 95);
+    Vec2 place = Vec2{size.width, size.height / 2} - Vec2{75, 95 * uiScale()};
     for (Node*& slot : slots) {
         slot = back->add(Node::create(), {.at = place, .z = 1});
         // Creatures are drawn facing left; the team faces the battle.

@@ -116,26 +116,26 @@ void HeroicTrackPanel::addFightButton() {
 }
 
 void HeroicTrackPanel::addResetTimerLabel() {
-    timerValue = addCaptionedValue("New opponent hero will arrive after", "24 : 00 : 00", kTextSize,
+    timerValue = addCaptionedValue("New opponent hero will arrive after", "24 : 00 : 00",
                                    topBar->getPosition().y - 60 * uiScale());
     timerValue->setColor(kTimerGreen);
 }
 
 void HeroicTrackPanel::addBattleLeftCountLabel() {
-    battlesValue = addCaptionedValue("Battles Left   ", {}, kTextSize, topBar->getPosition().y - 90 * uiScale());
+    battlesValue = addCaptionedValue("Battles Left   ", {}, topBar->getPosition().y - 90 * uiScale());
 }
 
 void HeroicTrackPanel::addDamageLabel() {
     // A tall window lifts the Fight button, and the line has to make way.
     const float y = std::max(155 * uiScale(), fightButton->getBounds().top() + kTextSize * uiScale());
-    damageValue = addCaptionedValue("Damage: ", {}, kTextSize * uiScale(), y);
+    damageValue = addCaptionedValue("Damage: ", {}, y);
 }
 
-Label* HeroicTrackPanel::addCaptionedValue(std::string_view caption, std::string_view value, float valueSize, float y) {
+Label* HeroicTrackPanel::addCaptionedValue(std::string_view caption, std::string_view value, float y) {
     Label* captionLabel = add(createHeadline(caption, kTextSize * uiScale()), {.at = Vec2{0, y}, .z = kTextZ});
     const Size size = captionLabel->getContentSize();
     Label* valueLabel =
-        captionLabel->add(createHeadline({}, valueSize),
+        captionLabel->add(createHeadline({}, kTextSize * uiScale()),
                           {.at = Vec2{size.width + kValueGap * uiScale(), size.height / 2}, .anchor = Vec2{0, 0.5F}});
     setValue(valueLabel, value);
     return valueLabel;

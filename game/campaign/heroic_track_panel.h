@@ -28,7 +28,7 @@ private:
     void addBattleLeftCountLabel();
     void addDamageLabel();
     /// Returns the value's label.
-    Label* addCaptionedValue(std::string_view caption, std::string_view value, float valueSize, float y);
+    Label* addCaptionedValue(std::string_view caption, std::string_view value, float y);
 
     /// Brings the whole screen in line with the stored track.
     void loadOpponent();

@@ -17,6 +17,8 @@ namespace {
 enum Alert { kMaterialShortage = 1, kCoinShortage = 2 };
 
 constexpr float kTextSize = 16;
+/// On top of the UI scale, which the bars bring with them.
+constexpr float kBarScale = 0.6F;
 constexpr int kCheerSequence = 3;
 
 }  // namespace
@@ -41,12 +43,12 @@ bool ProductEvolve::init() {
 
 void ProductEvolve::loadScoreBar() {
     const float s = uiScale();
-    Node* coins = add(loadResourceScorBar(ResourceId::Coins), {.scale = 0.6F * s, .z = 1});
+    Node* coins = add(loadResourceScorBar(ResourceId::Coins), {.scale = kBarScale, .z = 1});
     const float width = coins->getScaledSize().width;
     coins->setPosition({background->getBounds().right() - width / 2 - 120 * s, panelSize.height / 2 + 210 * s});
     buttonOfResourceBar(coins)->onPress(coinBuyCallBack)->setTag(toInt(ResourceId::Coins));
     add(loadResourceScorBar(ResourceId::EvoMaterials),
-        {.at = coins->getPosition() + Vec2{width + 5 * s, 0}, .scale = 0.6F * s, .z = 1});
+        {.at = coins->getPosition() + Vec2{width + 5 * s, 0}, .scale = kBarScale, .z = 1});
 }
 
 void ProductEvolve::loadEvolveInfo() {

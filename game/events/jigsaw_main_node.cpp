@@ -87,7 +87,7 @@ void JigsawMainNode::loadRemainingPieces() {
     const float u = uiScale();
     Sprite* line = addSprite(this, kImagesMinigameMinigameJigsawPath + "days.png",
                              {.at = Vec2{board->getPosition().x, board->getBounds().top() + 50 * u}, .opacity = 0});
-    line->setScale(u, 0.8F * u);
+    line->setScale(u);
     remainingLabel = line->add(createLabel(fmt::format("Remaining {} Pieces", puzzle.pieces - uncovered), 30, false),
                                {.at = middleOf(line)});
 }
