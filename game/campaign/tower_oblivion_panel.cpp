@@ -92,7 +92,8 @@ void TowerOblivionPanel::loadFloor(int floor, Vec2 at, bool mirrored) {
     const std::string open = kReplaceFightMapDesignPath + "btn-map-design-play-normal.png";
     const std::string completed = kReplaceFightMapDesignPath + "btn-map-design-play-selected.png";
     ScrollableButton* button = addFloorButton(ScrollableButton::create(open, completed), floor, at, kFloorZ);
-    button->add(createLabel(std::to_string(floor + 1), 20 * s), {.color = kWhite, .visible = floor <= currentFloor});
+    button->add(createLabel(std::to_string(floor + 1), 20 * s)->outline(kBlack, 2),
+                {.color = kWhite, .visible = floor <= currentFloor});
 
     ProductBody* body = scrollView->add(ProductBody::create(floors()[floor], Objects::productAgeLevel(), false),
                                         {.at = at + scaled(0, floor == currentFloor ? 20 : -40), .z = kFloorZ});
