@@ -21,6 +21,8 @@ TEST(FreePlayer, UsesEveryModeInTheFirstWeek) {
     EXPECT_GT(report.questsClaimed, 0);
     EXPECT_GT(report.heroicFights, 0);
     EXPECT_GE(report.bonuses, 6);
+    EXPECT_GT(report.jigsawPieces, 0);
+    EXPECT_GT(report.videos, 0);
     EXPECT_EQ(report.stalemates, 0);
 }
 
