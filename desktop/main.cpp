@@ -52,6 +52,8 @@ void play(const Options& options) {
 int main(int argc, char** argv) {
     // A server that hangs up, or a closed log pipe, is no reason to end the game.
     std::signal(SIGPIPE, SIG_IGN);
+    // Nor is a limit on file sizes: the write fails, as on a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         if (const auto options = desktop::parseOptions(argc, argv)) desktop::play(*options);
         return EXIT_SUCCESS;

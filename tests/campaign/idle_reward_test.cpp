@@ -9,6 +9,7 @@
 #include "game/data/map_data.h"
 #include "game/data/rows/db_user_info.h"
 #include "tests/support/campaign.h"
+#include "tests/support/edited_assets.h"
 #include "tests/support/scenarios.h"
 
 namespace game {
@@ -64,7 +65,8 @@ TEST(IdleReward, EachBattleEarnsUntilTheNextBeginsForThreeHoursAtMost) {
 }
 
 TEST(IdleReward, ItPilesUpWhileAwayAndAClaimPaysItOnce) {
-    Veteran player(39);
+    const test_support::EditedAssets rates("UPDATE battle_info SET idle_rates = '1,3;2,2;-1,2'");
+    Veteran player(39, {.assetsFolder = rates.path()});
     reachLevel(30);
     const int began = stampOf(player, 39);
     const int food = amountOf(ResourceId::Food);
