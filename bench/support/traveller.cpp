@@ -6,6 +6,7 @@
 
 #include "bench/support/measures.h"
 #include "engine/audio/mixer_audio.h"
+#include "engine/base/pages.h"
 #include "engine/engine.h"
 #include "game/village/game_hud.h"
 #include "game/village/game_node.h"
@@ -63,6 +64,8 @@ void Traveller::relaunch() {
     music.clear();
     playSounds();
     present();
+    // A new process has no used memory to spare either.
+    engine::releaseFreeHeap();
 }
 
 std::vector<Visit> Traveller::travel(const Trip& trip) {

@@ -16,6 +16,22 @@ constexpr std::size_t kWorthReleasing = std::size_t{8} << 20U;
 /// About a minute.
 constexpr std::int64_t kIdleFrames = 3600;
 
+/// Averages each two by two pixels into one, in place. A side of one pixel stays as it is.
+void halve(std::uint8_t* rgba, int width, int height) {
+    const std::ptrdiff_t rowBytes = std::ptrdiff_t{width} * 4;
+    const std::ptrdiff_t right = width > 1 ? 4 : 0;
+    const std::ptrdiff_t below = height > 1 ? rowBytes : 0;
+    std::uint8_t* out = rgba;
+    for (std::ptrdiff_t row = 0; row < std::max(height / 2, 1); ++row) {
+        for (std::ptrdiff_t column = 0; column < std::max(width / 2, 1); ++column) {
+            const std::uint8_t* first = rgba + row * 2 * rowBytes + column * 2 * 4;
+            for (const std::uint8_t* in = first; in < first + 4; ++in) {
+                *out++ = static_cast<std::uint8_t>((in[0] + in[right] + in[below] + in[below + right] + 2) / 4);
+            }
+        }
+    }
+}
+
 GLuint createTexture() {
     GLuint name = 0;
     glGenTextures(1, &name);
@@ -57,9 +73,10 @@ void GlTextures::prepare(std::span<const Picture* const> pictures) {
 GlTextures::Content GlTextures::bind(const Picture& picture, bool wantsMipmaps) {
     Texture& texture = textures.at(&picture);
     glBindTexture(GL_TEXTURE_2D, texture.name);
-    if (texture.loading.valid()) uploadFile(texture, picture);
+    const bool mipmaps = wantsMipmaps && mipmapsAnySize && !picture.isMask();
+    if (texture.loading.valid()) uploadFile(texture, picture, mipmaps);
     if (picture.isMask() && texture.revision != picture.revision) uploadMask(texture, picture);
-    if (texture.content != Content::Unreadable) setFilter(texture, wantsMipmaps && mipmapsAnySize && !picture.isMask());
+    if (texture.content != Content::Unreadable) setFilter(texture, mipmaps);
     return texture.content;
 }
 
@@ -71,15 +88,24 @@ void GlTextures::uploadMask(Texture& texture, const Picture& picture) {
     texture.bytes = picture.mask.size();
 }
 
-void GlTextures::uploadFile(Texture& texture, const Picture& picture) {
+void GlTextures::uploadFile(Texture& texture, const Picture& picture, bool mipmaps) {
     const TexturePixels pixels = texture.loading.get();
     if (!pixels.rgba) {
         logError("Malformed picture: {}", picture.path);
         texture.bytes = 0;
         return;
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, picture.columns(), picture.rows(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.rgba.get());
+    // The mipmaps are made here when they can be: a software driver stops all its threads for each level that it makes.
+    texture.hasMipmaps = mipmaps;
+    if (mipmaps) texture.bytes += texture.bytes / 3;
+    setFilter(texture, mipmaps);
+    for (int level = 0;; ++level) {
+        const int width = std::max(picture.columns() >> level, 1);
+        const int height = std::max(picture.rows() >> level, 1);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.get());
+        if (!mipmaps || (width == 1 && height == 1)) break;
+        halve(pixels.rgba.get(), width, height);
+    }
     texture.content = pixels.opaque ? Content::Opaque : Content::Translucent;
 }
 

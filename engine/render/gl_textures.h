@@ -40,7 +40,7 @@ private:
     };
 
     static void uploadMask(Texture& texture, const Picture& picture);
-    static void uploadFile(Texture& texture, const Picture& picture);
+    static void uploadFile(Texture& texture, const Picture& picture, bool mipmaps);
     static void setFilter(Texture& texture, bool mipmaps);
     /// Returns the bytes that went.
     std::size_t dropOldestOverBudget();
