@@ -21,7 +21,7 @@
 namespace bench {
 namespace {
 
-using namespace game;  // NOLINT(google-build-using-namespace)
+using namespace game;
 using test_support::Player;
 
 constexpr int kBattle = 20;
@@ -114,6 +114,7 @@ void outfitTraveller() {
     }
 }
 
+// NOLINTNEXTLINE(readability-function-size): one table, a line for each screen.
 std::vector<Trip> itinerary() {
     return {
         {{"village, west end", scrollTo(Building::Tavern)},

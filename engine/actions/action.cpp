@@ -147,7 +147,7 @@ Action sequence(std::vector<Action> steps) {
     return {List, seconds, std::move(body)};
 }
 
-Action repeat(Action action, int times) {
+Action repeat(const Action& action, int times) {
     if (times <= 0) return delay(0);
     ActionBody body;
     body.append(step(RepeatStart, 0, {static_cast<float>(times), 0}));
@@ -155,7 +155,7 @@ Action repeat(Action action, int times) {
     return {List, action.duration() * static_cast<float>(times), std::move(body)};
 }
 
-Action forever(Action action) {
+Action forever(const Action& action) {
     ActionBody body;
     appendPass(body, action, ForeverEnd);
     return {List, std::numeric_limits<float>::infinity(), std::move(body)};

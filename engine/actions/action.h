@@ -73,8 +73,8 @@ namespace act {
 [[nodiscard]] Action removeSelf();
 
 [[nodiscard]] Action sequence(std::vector<Action> steps);
-[[nodiscard]] Action repeat(Action action, int times);
-[[nodiscard]] Action forever(Action action);
+[[nodiscard]] Action repeat(const Action& action, int times);
+[[nodiscard]] Action forever(const Action& action);
 /// The steps in sequence, for ever.
 [[nodiscard]] Action loop(std::vector<Action> steps);
 

@@ -5,6 +5,6 @@ namespace engine {}
 namespace game {
 
 // Screens are written almost entirely in the engine's vocabulary, so the game uses it unqualified.
-using namespace engine;  // NOLINT(google-build-using-namespace)
+using namespace engine;
 
 }  // namespace game

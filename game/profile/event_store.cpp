@@ -21,7 +21,7 @@ void EventStore::load() {
 
 void EventStore::save() const {
     std::string text;
-    for (const auto& [key, value] : tally.entries) text += key + "$" + value + "#";
+    for (const auto& [key, value] : tally.entries) text.append(key).append("$").append(value).append("#");
     settings().setString(keys.settingsKey, text);
 }
 

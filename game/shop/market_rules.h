@@ -1,6 +1,5 @@
 #pragma once
 
-#include <ranges>
 #include <vector>
 
 namespace game {
@@ -10,8 +9,8 @@ namespace game {
 template <class Row>
 [[nodiscard]] std::vector<Row> inMarketOrder(const std::vector<Row>& rows, int Row::*unlockLevel, int playerLevel) {
     std::vector<Row> ordered;
-    for (const Row& row : rows | std::views::reverse) {
-        if (row.*unlockLevel <= playerLevel) ordered.push_back(row);
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        if ((*row).*unlockLevel <= playerLevel) ordered.push_back(*row);
     }
     for (const Row& row : rows) {
         if (row.*unlockLevel > playerLevel) ordered.push_back(row);

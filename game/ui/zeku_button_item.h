@@ -1,14 +1,14 @@
 #pragma once
 
 #include <string>
-#include <utility>
 
 namespace game {
 
 /// Describes one button of the context action bar.
 struct ZEKUButtonItem {
-    static ZEKUButtonItem create(std::string image, std::string action, std::string frame = "btn-bg-default.png") {
-        return {std::move(image), std::move(action), std::move(frame)};
+    static ZEKUButtonItem create(const std::string& image, const std::string& action,
+                                 const std::string& frame = "btn-bg-default.png") {
+        return {image, action, frame};
     }
 
     /// The picture's path without ".png".

@@ -9,7 +9,7 @@
 namespace services {
 namespace {
 
-using namespace engine;  // NOLINT(google-build-using-namespace)
+using namespace engine;
 
 constexpr Rect kScreen{30, 150, 660, 290};
 

@@ -10,7 +10,7 @@
 namespace services {
 namespace {
 
-using namespace engine;  // NOLINT(google-build-using-namespace)
+using namespace engine;
 
 constexpr std::string_view kFont = "fonts/PoetsenOne-Regular.ttf";
 constexpr Size kLayoutFrame{960, 720};

@@ -11,7 +11,7 @@
 namespace game {
 namespace {
 
-using namespace test_support;  // NOLINT(google-build-using-namespace)
+using namespace test_support;
 using testing::Contains;
 using testing::EndsWith;
 using testing::HasSubstr;
@@ -179,7 +179,8 @@ TEST(Fight, TheHeroicBossKeepsItsWounds) {
     EXPECT_EQ(fight.mapData->mapInfo.kind, 2095);
     player.wait(0.4F);
     EXPECT_EQ(player.textOf(Target("levelLabel").within(boss.bars->lifeBar.get())), "30");
-    EXPECT_EQ(boss.bars->lifeFill->getPercent(), static_cast<float>(20000 * 100 / boss.maxHp));
+    const int wholePercent = 20000 * 100 / boss.maxHp;
+    EXPECT_EQ(boss.bars->lifeFill->getPercent(), static_cast<float>(wholePercent));
     player.picture("fight-heroic");
 
     Referee(fight).follow(player);

@@ -9,7 +9,7 @@
 
 namespace test_support {
 
-using namespace game;  // NOLINT(google-build-using-namespace)
+using namespace game;
 
 Referee::Referee(const FightDragon_Auto& watched) : fight(watched) {
     for (const FighterId id : fight.arena.everyone()) {

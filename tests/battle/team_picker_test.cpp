@@ -14,7 +14,7 @@
 namespace game {
 namespace {
 
-using namespace test_support;  // NOLINT(google-build-using-namespace)
+using namespace test_support;
 using testing::ElementsAre;
 using Slots = std::vector<int>;
 

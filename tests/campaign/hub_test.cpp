@@ -13,7 +13,7 @@
 namespace game {
 namespace {
 
-using namespace test_support;  // NOLINT(google-build-using-namespace)
+using namespace test_support;
 
 TEST(Hub, ItsFightStopsUnderPanelsAndItsCloseBringsTheVillageBack) {
     Veteran player(7);

@@ -15,7 +15,7 @@
 namespace game {
 namespace {
 
-using namespace test_support;  // NOLINT(google-build-using-namespace)
+using namespace test_support;
 using testing::ElementsAre;
 
 constexpr const char* kChest = "btn-rect-cir-transparent.png";

@@ -13,7 +13,7 @@
 namespace game {
 namespace {
 
-using namespace test_support;  // NOLINT(google-build-using-namespace)
+using namespace test_support;
 
 TEST(MapRules, EachPictureCarriesTenStopsAndOddTextsGiveTheOrigin) {
     EXPECT_EQ(roadPosition("110,200", 9, 1000), (Vec2{110, 200}));

@@ -12,7 +12,7 @@
 namespace game {
 namespace {
 
-using namespace test_support;  // NOLINT(google-build-using-namespace)
+using namespace test_support;
 using testing::ElementsAre;
 
 constexpr float kLongFrame = 0.05F;

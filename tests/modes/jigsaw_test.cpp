@@ -9,7 +9,7 @@
 namespace game {
 namespace {
 
-using namespace test_support;  // NOLINT(google-build-using-namespace)
+using namespace test_support;
 
 void claim(Player& player, int times = 1) {
     for (int i = 0; i < times; ++i) player.tap("claim.png");

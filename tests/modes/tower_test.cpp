@@ -13,7 +13,7 @@
 namespace game {
 namespace {
 
-using namespace test_support;  // NOLINT(google-build-using-namespace)
+using namespace test_support;
 using Floors = std::vector<int>;
 
 constexpr int kUnlockBattle = 16;

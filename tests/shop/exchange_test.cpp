@@ -9,7 +9,7 @@
 namespace game {
 namespace {
 
-using namespace test_support;  // NOLINT(google-build-using-namespace)
+using namespace test_support;
 
 void tapOffer(Player& player, const char* price) {
     player.tap(byText(price).within(player.find<ExchangePanel>()));

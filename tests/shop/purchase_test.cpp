@@ -12,7 +12,7 @@
 namespace game {
 namespace {
 
-using namespace test_support;  // NOLINT(google-build-using-namespace)
+using namespace test_support;
 
 const std::string kStore = "com.quillmoor.brackenhollow.";
 

@@ -11,7 +11,7 @@
 namespace game {
 namespace {
 
-using namespace test_support;  // NOLINT(google-build-using-namespace)
+using namespace test_support;
 
 struct Viewer : Veteran {
     Viewer() : Veteran(5) { setAmount(ResourceId::Bucks, 0); }

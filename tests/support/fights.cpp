@@ -5,7 +5,7 @@
 
 namespace test_support {
 
-using namespace game;  // NOLINT(google-build-using-namespace)
+using namespace game;
 
 void prepareFight(const Lineup& lineup) {
     const int mode = toInt(lineup.mode);

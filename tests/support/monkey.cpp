@@ -13,7 +13,7 @@
 
 namespace test_support {
 
-using namespace game;  // NOLINT(google-build-using-namespace)
+using namespace game;
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "tests/support/scene_search.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/engine.h"
 #include "engine/scene/sprite.h"
@@ -62,6 +61,10 @@ bool searchList(TableView& table, const Target& target) {
     return false;
 }
 
+std::vector<Node*> topmostFirst(const std::vector<Node*>& inDrawOrder) {
+    return {inDrawOrder.rbegin(), inDrawOrder.rend()};
+}
+
 }  // namespace
 
 std::vector<Node*> shownMatches(const Target& target) {
@@ -86,7 +89,7 @@ bool isOnScreen(const Node& node) {
 
 Node* reachableMatch(const Target& target) {
     const std::vector<Node*> matches = shownMatches(target);
-    for (Node* node : matches | std::views::reverse) {
+    for (Node* node : topmostFirst(matches)) {
         if (isReachable(*node, aimPoint(*node))) return node;
     }
     return nullptr;
@@ -94,7 +97,7 @@ Node* reachableMatch(const Target& target) {
 
 void scrollMatchIntoView(const Target& target) {
     const std::vector<Node*> matches = shownMatches(target);
-    for (const Node* node : matches | std::views::reverse) {
+    for (const Node* node : topmostFirst(matches)) {
         if (ScrollView* view = scrollViewAround(*node)) {
             scrollBy(*view, view->getContentSize().center() - view->toLocal(aimPoint(*node)));
             return;
@@ -107,7 +110,7 @@ void searchLists(const Target& target) {
         shownMatches({"a list", [](const Node& node) {
                           return dynamic_cast<const TableView*>(&node) != nullptr && isOnScreen(node);
                       }});
-    for (Node* table : tables | std::views::reverse) {
+    for (Node* table : topmostFirst(tables)) {
         if (searchList(static_cast<TableView&>(*table), target)) return;
     }
 }

@@ -66,7 +66,7 @@ Target Target::within(const Node* ancestor) const {
 }
 
 std::string Target::describe() const {
-    return fmt::format("{} ({}:{})", description, where.file_name(), where.line());
+    return fmt::format("{} ({}:{})", description, where.file, where.line);
 }
 
 Target byText(std::string_view text, Target::Where place) {

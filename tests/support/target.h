@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +20,13 @@ namespace test_support {
 class Target {
 public:
     using Test = std::function<bool(const engine::Node&)>;
-    using Where = std::source_location;
+    /// In place of std::source_location, which clang-tidy 14 does not know.
+    struct Where {
+        static Where current(const char* file = __builtin_FILE(), int line = __builtin_LINE()) { return {file, line}; }
+
+        const char* file;
+        int line;
+    };
 
     // NOLINTBEGIN(google-explicit-constructor): these are what scripts write.
     Target(std::string_view word, Where place = Where::current());

@@ -14,7 +14,7 @@
 
 namespace test_support {
 
-using namespace game;  // NOLINT(google-build-using-namespace)
+using namespace game;
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 namespace test_support {
 
-using namespace game;  // NOLINT(google-build-using-namespace)
+using namespace game;
 
 namespace {
 

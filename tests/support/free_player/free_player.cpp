@@ -10,7 +10,7 @@
 
 namespace test_support {
 
-using namespace game;  // NOLINT(google-build-using-namespace)
+using namespace game;
 
 FreePlayer::FreePlayer(std::uint64_t seed) : player({.seed = seed}) {
     followTheHand(player, [] { return false; });
