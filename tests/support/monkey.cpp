@@ -26,6 +26,10 @@ bool takesPresses(const Node& node) {
            dynamic_cast<const TextField*>(&node) != nullptr;
 }
 
+std::string classOf(const Node& node) {
+    return typeid(node).name();
+}
+
 /// The platform's own boxes lie over everything, and in the village the HUD's buttons count too.
 const Node* whatIsInFront() {
     const Engine& engine = Engine::current();
@@ -38,7 +42,7 @@ const Node* whatIsInFront() {
 void Monkey::play(int events) {
     for (int event = 1; event <= events; ++event) {
         act();
-        seen.insert(typeid(*frontScreen()).name());
+        seen.insert(classOf(*frontScreen()));
         if (event % kEventsBetweenChecks == 0) findWayHome();
     }
     findWayHome();
@@ -107,7 +111,7 @@ void Monkey::findWayHome() {
         }
         player.wait(1, 0.5F);
     }
-    throw std::runtime_error(std::string("no way out of ") + typeid(*frontScreen()).name() + ": " + player.screen());
+    throw std::runtime_error("no way out of " + classOf(*frontScreen()) + ": " + player.screen());
 }
 
 }  // namespace test_support
