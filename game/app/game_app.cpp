@@ -59,6 +59,7 @@ GameApp::GameApp(services::Services& platform, std::string telemetryBase)
 
 GameApp::~GameApp() {
     if (runningApp != this) return;
+    settings().leaveTransactions();
     platformServices.purchases.setListener(nullptr);
     platformServices.videos.setListener(nullptr);
     audio().stopMusic();
