@@ -109,8 +109,8 @@ void GameApp::startServices() {
 
     platformServices.videos.init();
     platformServices.videos.setListener(&AdMobController::sharedManager());
+    // "isAdWatchCompleted" is kept: it stands for gems that are owed until they are claimed.
     settings().setBool(kKeyIsAdAvailable, false);
-    settings().setBool(kKeyIsAdWatchCompleted, false);
 }
 
 void GameApp::initVariable() {

@@ -29,7 +29,6 @@ bool AdRewardShowPanel::init(bool watched) {
     addRewardInfo();
     addButtons();
     watchForVideo();
-    if (videoWatched) settings().setBool(kKeyIsAdWatchCompleted, false);
     return true;
 }
 
@@ -65,19 +64,29 @@ void AdRewardShowPanel::adRewardCrossBtnCallBack(Node* sender) {
 
 void AdRewardShowPanel::buttonCallback(Node* sender) {
     if (std::exchange(answered, true)) return;
+    if (videoWatched && !payReward()) {
+        answered = false;
+        return;
+    }
     playSound("auto-reward-collect.mp3");
-    if (videoWatched) payReward();
     runAfter(kLingerSeconds, [this, choice = static_cast<Choice>(sender->getTag())] { leave(choice); });
 }
 
-void AdRewardShowPanel::payReward() {
-    Resources::sharedManager().addResource(ResourceId::Bucks, kRewardGems);
-    Resources::addResourceEvent("AdReward", "0", ResourceId::Bucks, kRewardGems);
+bool AdRewardShowPanel::payReward() {
+    // The video stays owed until its gems are in the wallet.
+    const bool paid = saveTogether([] {
+        if (!Resources::sharedManager().addResource(ResourceId::Bucks, kRewardGems)) return false;
+        Resources::addResourceEvent("AdReward", "0", ResourceId::Bucks, kRewardGems);
+        settings().setBool(kKeyIsAdWatchCompleted, false);
+        return true;
+    });
+    if (!paid) return false;
 
     const Vec2 gemBar = Vec2{panelSize.width, panelSize.height} - scaled(40, 127);
     hud()->add(ResourceClaimAnimation::create(ResourceId::Bucks, kFlyingGems, rewardIcon->getPosition(), gemBar,
                                               2 * uiScale(), uiScale()),
                {.z = ResourceClaimAnimation::kZ});
+    return true;
 }
 
 void AdRewardShowPanel::leave(Choice choice) {

@@ -21,7 +21,7 @@ private:
     void showVideoReady(bool videoReady) override;
     void adRewardCrossBtnCallBack(Node* sender);
     void buttonCallback(Node* sender);
-    void payReward();
+    bool payReward();
     void leave(Choice choice);
 
     bool videoWatched = false;
