@@ -1,5 +1,7 @@
 #include "game/shop/ad_reward_show_panel.h"
 
+#include <algorithm>
+
 #include "engine/io/settings.h"
 #include "game/data/resources.h"
 #include "game/shop/ad_view_panel.h"
@@ -30,6 +32,15 @@ bool AdRewardShowPanel::init(bool watched) {
     addButtons();
     watchForVideo();
     return true;
+}
+
+bool AdRewardShowPanel::isOfferingReward() {
+    return std::ranges::any_of(hud()->getChildren(), [](Node* panel) {
+        return std::ranges::any_of(panel->getChildren(), [](Node* child) {
+            const auto* reward = dynamic_cast<AdRewardShowPanel*>(child);
+            return reward != nullptr && reward->videoWatched && !reward->answered;
+        });
+    });
 }
 
 void AdRewardShowPanel::addRewardInfo() {
@@ -75,6 +86,7 @@ void AdRewardShowPanel::buttonCallback(Node* sender) {
 bool AdRewardShowPanel::payReward() {
     // The video stays owed until its gems are in the wallet.
     const bool paid = saveTogether([] {
+        if (!settings().getBool(kKeyIsAdWatchCompleted)) return false;
         if (!Resources::sharedManager().addResource(ResourceId::Bucks, kRewardGems)) return false;
         Resources::addResourceEvent("AdReward", "0", ResourceId::Bucks, kRewardGems);
         settings().setBool(kKeyIsAdWatchCompleted, false);
