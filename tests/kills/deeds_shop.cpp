@@ -1,11 +1,14 @@
 #include <stdexcept>
+#include <string>
 
 #include "engine/io/settings.h"
 #include "engine/scene/node.h"
 #include "game/app/constants.h"
 #include "game/data/resources.h"
+#include "game/shop/exchange_panel.h"
 #include "game/village/game_hud.h"
 #include "tests/kills/deeds.h"
+#include "tests/support/builder.h"
 #include "tests/support/scenarios.h"
 
 namespace test_support::deeds {
@@ -16,6 +19,7 @@ namespace {
 
 constexpr int kTriesOfTheOffer = 30;
 constexpr int kTurnsToACard = 40;
+constexpr Vec2 kFreeGround{95, 105};
 
 /// The offer is a toss of a coin, so it is reopened until it is the right one.
 void openOffer(Player& player, const char* title) {
@@ -64,6 +68,22 @@ void buyACreature(Player& player) {
     player.wait(1);
 }
 
+Start atTheHabitatMarket() {
+    auto player = std::make_unique<Builder>(sameDevice());
+    reachLevel(6);
+    openPanel(PanelId::HabitatMarket);
+    player->wait(0.4F);
+    // Chosen and set down: only the last touch pays.
+    player->tap("Fern Glade");
+    player->carry(player->pointOf("constraction-static.png"), kFreeGround);
+    return player;
+}
+
+void buyAHabitat(Player& player) {
+    player.tap("OK");
+    player.wait(1);
+}
+
 Start atThePackOffer() {
     auto player = std::make_unique<Veteran>(2, sameDevice());
     openOffer(*player, "Pack Offer");
@@ -75,6 +95,17 @@ void buyAPack(Player& player) {
     payAndCollect(player, "pack2.png");
 }
 
+Start atTheChestOffer() {
+    auto player = std::make_unique<Veteran>(2, sameDevice());
+    openOffer(*player, "Chest Offer");
+    turnTo(*player, "chest1.png");
+    return player;
+}
+
+void buyAChest(Player& player) {
+    payAndCollect(player, "chest1.png");
+}
+
 Start atTheGemShop() {
     auto player = std::make_unique<Veteran>(2, sameDevice());
     openPanel(PanelId::GemShop);
@@ -84,6 +115,38 @@ Start atTheGemShop() {
 
 void buyGems(Player& player) {
     payAndCollect(player, "bucks1.png");
+}
+
+Reach atTheExchange(PanelId exchange) {
+    return [exchange] {
+        auto player = std::make_unique<Veteran>(2, sameDevice());
+        setAmount(ResourceId::Bucks, 100);
+        openPanel(exchange);
+        player->wait(0.4F);
+        return Start(std::move(player));
+    };
+}
+
+Perform takeTheOffer(const char* price) {
+    return [price](Player& player) {
+        player.tap(byText(price).within(player.find<ExchangePanel>()));
+        player.tap(player.sees("Claim") ? "Claim" : "Buy");
+        player.wait(1);
+    };
+}
+
+Start atTheVideo() {
+    auto player = std::make_unique<Veteran>(5, sameDevice());
+    tapBuilding(*player, Building::Video);
+    player->waitFor("View Ad");
+    return player;
+}
+
+void watchAndClaim(Player& player) {
+    player.tap("View Ad");
+    player.waitFor("Claim & Watch Next");
+    player.tap("Claim");
+    player.wait(1.5F);
 }
 
 }  // namespace test_support::deeds
