@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <utility>
+
 #include "engine/base/numbers.h"
 
 namespace engine {
@@ -21,12 +23,15 @@ void Statement::Finalize::operator()(sqlite3_stmt* statement) const {
 }
 
 Step Statement::step() {
-    if (!handle || bindingFailed) return Step::Failed;
-    switch (sqlite3_step(handle.get())) {
-        case SQLITE_ROW: return Step::Row;
-        case SQLITE_DONE: return Step::Done;
-        default: return Step::Failed;
+    if (handle && !bindingFailed) {
+        switch (sqlite3_step(handle.get())) {
+            case SQLITE_ROW: return Step::Row;
+            case SQLITE_DONE: return Step::Done;
+            default: break;
+        }
     }
+    ++*failures;
+    return Step::Failed;
 }
 
 bool Statement::run() {
@@ -95,6 +100,8 @@ void Database::Close::operator()(sqlite3* connection) const {
     sqlite3_close_v2(connection);
 }
 
+Database::Database() = default;
+
 Database::Database(const std::string& path, Mode mode) {
     sqlite3* connection = nullptr;
     const int result = sqlite3_open_v2(path.c_str(), &connection, openFlags(mode), nullptr);
@@ -116,7 +123,9 @@ bool Database::useWriteAheadLog() {
 }
 
 bool Database::executeScript(const std::string& sql) {
-    return handle && sqlite3_exec(handle.get(), sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (handle && sqlite3_exec(handle.get(), sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    ++ledger->failures;
+    return false;
 }
 
 int Database::lastInsertId() const {
@@ -131,23 +140,65 @@ std::string Database::lastError() const {
     return handle ? sqlite3_errmsg(handle.get()) : "the database is not open";
 }
 
+bool Database::inTransaction() const {
+    return ledger->depth > 0;
+}
+
+void Database::whenUndone(std::function<void()> undo) {
+    if (inTransaction()) ledger->undos.push_back(std::move(undo));
+}
+
+void Database::whenCommitted(std::function<void()> then) {
+    if (inTransaction()) {
+        ledger->afterCommit.push_back(std::move(then));
+    } else {
+        then();
+    }
+}
+
 Statement Database::compile(std::string_view sql) {
     sqlite3_stmt* prepared = nullptr;
     if (handle) sqlite3_prepare_v2(handle.get(), sql.data(), static_cast<int>(sql.size()), &prepared, nullptr);
-    return Statement(prepared);
+    return {prepared, &ledger->failures};
 }
 
-Transaction::Transaction(Database& target) : database(target), pending(target.execute("SAVEPOINT scope")) {}
+Transaction::Transaction(Database& target)
+    : database(target),
+      failuresBefore(target.ledger->failures),
+      undosBefore(target.ledger->undos.size()),
+      afterCommitBefore(target.ledger->afterCommit.size()),
+      pending(target.execute("SAVEPOINT scope")) {
+    if (pending) ++database.ledger->depth;
+}
 
 Transaction::~Transaction() {
+    if (!pending) return;
     // This fails only when the error that brought us here has already undone everything.
-    if (pending) static_cast<void>(database.executeScript("ROLLBACK TO scope; RELEASE scope"));
+    static_cast<void>(database.executeScript("ROLLBACK TO scope; RELEASE scope"));
+    close();
+    Database::Ledger& ledger = *database.ledger;
+    ledger.afterCommit.resize(afterCommitBefore);
+    // An undo may open a transaction of its own, so each is taken off before it runs.
+    while (ledger.undos.size() > undosBefore) {
+        const std::function<void()> undo = std::move(ledger.undos.back());
+        ledger.undos.pop_back();
+        undo();
+    }
 }
 
 bool Transaction::commit() {
-    if (!pending || !database.execute("RELEASE scope")) return false;
-    pending = false;
+    if (!pending || database.ledger->failures != failuresBefore || !database.execute("RELEASE scope")) return false;
+    close();
+    Database::Ledger& ledger = *database.ledger;
+    if (ledger.depth > 0) return true;
+    ledger.undos.clear();
+    for (const auto& then : std::exchange(ledger.afterCommit, {})) then();
     return true;
+}
+
+void Transaction::close() {
+    pending = false;
+    --database.ledger->depth;
 }
 
 }  // namespace engine

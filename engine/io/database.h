@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -47,7 +49,7 @@ private:
         void operator()(sqlite3_stmt* statement) const;
     };
 
-    explicit Statement(sqlite3_stmt* prepared) : handle(prepared) {}
+    Statement(sqlite3_stmt* prepared, int* failures) : handle(prepared), failures(failures) {}
 
     void bindNext(int value) { bindNext(std::int64_t{value}); }
     void bindNext(std::int64_t value);
@@ -56,6 +58,8 @@ private:
     void noteBinding(int result);
 
     std::unique_ptr<sqlite3_stmt, Finalize> handle;
+    /// The connection's count of failed steps.
+    int* failures;
     int boundCount = 0;
     bool bindingFailed = false;
 };
@@ -66,7 +70,7 @@ class Database {
 public:
     enum class Mode { Create, Existing, ReadOnly };
 
-    Database() = default;
+    Database();
     /// While another connection holds the file, statements wait a moment before they fail.
     explicit Database(const std::string& path, Mode mode = Mode::Create);
 
@@ -95,17 +99,37 @@ public:
     [[nodiscard]] int changedRows() const;
     [[nodiscard]] std::string lastError() const;
 
+    [[nodiscard]] bool inTransaction() const;
+    /// Within a transaction, `undo` runs if the transaction is undone, so that memory can follow the file. Undos run
+    /// newest first. Outside one it is dropped, since a write outside a transaction is final.
+    void whenUndone(std::function<void()> undo);
+    /// Runs `then` once the outermost transaction has committed, or at once outside one. It is dropped if the
+    /// transaction is undone.
+    void whenCommitted(std::function<void()> then);
+
 private:
+    friend class Transaction;
+
     struct Close {
         void operator()(sqlite3* connection) const;
+    };
+    /// What the open transactions have to answer for. Apart, so that it stays where it is when a Database moves.
+    struct Ledger {
+        int failures = 0;
+        int depth = 0;
+        std::vector<std::function<void()>> undos;
+        std::vector<std::function<void()>> afterCommit;
     };
 
     Statement compile(std::string_view sql);
 
     std::unique_ptr<sqlite3, Close> handle;
+    std::unique_ptr<Ledger> ledger = std::make_unique<Ledger>();
 };
 
-/// Makes the writes of a scope all or nothing: they are undone unless `commit` is reached. Transactions may nest.
+/// Makes the writes of a scope all or nothing: they are undone, with the memory that asked `whenUndone`, unless
+/// `commit` is reached and succeeds. A statement of the connection that failed within the scope makes the commit fail,
+/// so that no half of an action is kept. Transactions may nest.
 class Transaction {
 public:
     explicit Transaction(Database& target);
@@ -116,7 +140,12 @@ public:
     [[nodiscard]] bool commit();
 
 private:
+    void close();
+
     Database& database;
+    int failuresBefore;
+    std::size_t undosBefore;
+    std::size_t afterCommitBefore;
     bool pending;
 };
 

@@ -1,10 +1,12 @@
 #include "engine/io/settings.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 #include <variant>
 
 #include "engine/base/log.h"
@@ -29,12 +31,25 @@ std::optional<Value> readValue(const Statement& row, int column) {
 
 }  // namespace
 
+/// Where the save keeps the latest value of each key that it owes this file; no value means the key is removed.
+constexpr std::string_view kOwedTable = "pending_settings";
+
 /// Reads are answered from memory, and changes are written through.
+///
+/// Once it has joined another file's transactions, a change made within one is written into that file's owed table
+/// in the same transaction, and copied here once the transaction has committed; after that the owed rows are cleared.
+/// A kill before the copy leaves them owed, and the next launch copies them, so the two files never disagree about
+/// an action. A key stays owed until it has been copied, so that a later change cannot be overtaken by an older one.
 struct Settings::Store {
     Database database;
     std::map<std::string, Value, std::less<>> values;
     /// Keys whose change the disk refused. They are tried again with the next change.
     std::set<std::string> unsaved;
+    /// The file whose transactions changes join.
+    Database* host = nullptr;
+    std::set<std::string, std::less<>> owed;
+    /// False while copying owed keys fails, so that a failure is logged once.
+    bool copying = true;
 
     bool load() {
         Statement rows = database.prepare("SELECT key, value FROM settings");
@@ -45,28 +60,93 @@ struct Settings::Store {
         return step == Step::Done;
     }
 
+    bool join(Database& save) {
+        if (!save.execute(fmt::format("CREATE TABLE IF NOT EXISTS {}(key TEXT PRIMARY KEY, value)", kOwedTable))) {
+            return false;
+        }
+        Statement rows = save.prepare(fmt::format("SELECT key, value FROM {}", kOwedTable));
+        Step step = rows.step();
+        for (; step == Step::Row; step = rows.step()) {
+            assign(rows.textAt(0), readValue(rows, 1));
+            owed.insert(rows.textAt(0));
+        }
+        rows.reset();
+        if (step != Step::Done) return false;
+        host = &save;
+        settle();
+        return true;
+    }
+
     [[nodiscard]] const Value* find(std::string_view key) const {
         const auto entry = values.find(key);
         return entry != values.end() ? &entry->second : nullptr;
     }
 
-    void set(std::string_view key, Value value) {
-        if (const Value* known = find(key); known != nullptr && *known == value) return;
-        values.insert_or_assign(std::string(key), std::move(value));
+    void assign(const std::string& key, std::optional<Value> value) {
+        if (value) {
+            values.insert_or_assign(key, std::move(*value));
+        } else {
+            values.erase(key);
+        }
+    }
+
+    void set(std::string_view key, std::optional<Value> value) {
+        const Value* known = find(key);
+        if (known == nullptr ? !value : value && *known == *value) return;
+        if (host != nullptr && (host->inTransaction() || owed.contains(key))) {
+            return setWithHost(std::string(key), std::move(value));
+        }
+        assign(std::string(key), std::move(value));
         save(key);
+    }
+
+    void setWithHost(const std::string& key, std::optional<Value> value) {
+        const Value* known = find(key);
+        host->whenUndone([this, key, before = known != nullptr ? std::optional(*known) : std::nullopt,
+                          wasOwed = owed.contains(key)] {
+            assign(key, before);
+            if (!wasOwed) owed.erase(key);
+        });
+        assign(key, std::move(value));
+        owed.insert(key);
+        // A refusal fails the transaction; outside one, the next copy still carries the change.
+        static_cast<void>(write(*host, kOwedTable, key));
+        host->whenCommitted([this] { settle(); });
+    }
+
+    /// Copies the owed keys here, and then clears them from the host.
+    void settle() {
+        if (owed.empty()) return;
+        Transaction copy(database);
+        const bool copied =
+            std::ranges::all_of(owed, [this](const std::string& key) { return write(database, "settings", key); }) &&
+            copy.commit();
+        if (copied && host->execute(fmt::format("DELETE FROM {}", kOwedTable))) {
+            owed.clear();
+            copying = true;
+        } else if (std::exchange(copying, false)) {
+            logError("cannot save the settings {}: {}", *owed.begin(), database.lastError());
+        }
     }
 
     void save(std::string_view key) {
         const bool wasFailing = !unsaved.empty();
         unsaved.emplace(key);
-        while (!unsaved.empty() && write(*unsaved.begin())) unsaved.erase(unsaved.begin());
+        while (!unsaved.empty() && write(database, "settings", *unsaved.begin())) unsaved.erase(unsaved.begin());
         if (!unsaved.empty() && !wasFailing) logError("cannot save the setting {}: {}", key, database.lastError());
     }
 
-    bool write(const std::string& key) {
+    bool write(Database& target, std::string_view table, const std::string& key) {
         const Value* value = find(key);
-        if (value == nullptr) return database.execute("DELETE FROM settings WHERE key = ?", key);
-        Statement insert = database.prepare("INSERT OR REPLACE INTO settings(key, value) VALUES(?, ?)", key);
+        if (value == nullptr) {
+            // This file forgets a removed key; the owed table remembers that it went.
+            const std::string sql = &target == &database
+                                        ? fmt::format("DELETE FROM {} WHERE key = ?", table)
+                                        : fmt::format("INSERT OR REPLACE INTO {}(key, value) VALUES(?, NULL)", table);
+            return target.execute(sql, key);
+        }
+        Statement insert =
+            target.prepare(fmt::format("INSERT OR REPLACE INTO {}(key, value) VALUES(?, ?)", table), key);
         std::visit([&](const auto& plain) { insert.bind(plain); }, *value);
         return insert.run();
     }
@@ -124,19 +204,27 @@ void Settings::setBool(std::string_view key, bool value) {
 }
 
 void Settings::setInt(std::string_view key, int value) {
-    store->set(key, std::int64_t{value});
+    store->set(key, Value{std::int64_t{value}});
 }
 
 void Settings::setFloat(std::string_view key, float value) {
-    store->set(key, double{value});
+    store->set(key, Value{double{value}});
 }
 
 void Settings::setString(std::string_view key, std::string_view value) {
-    store->set(key, std::string(value));
+    store->set(key, Value{std::string(value)});
 }
 
 void Settings::remove(std::string_view key) {
-    if (store->values.erase(std::string(key)) > 0) store->save(key);
+    store->set(key, std::nullopt);
+}
+
+bool Settings::joinTransactionsOf(Database& save) {
+    return store->join(save);
+}
+
+void Settings::leaveTransactions() {
+    store->host = nullptr;
 }
 
 }  // namespace engine

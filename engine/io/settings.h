@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class Database;
+
 /// Small state by key. Every write survives a kill, and writing an unchanged value costs nothing.
 class Settings {
 public:
@@ -24,6 +26,12 @@ public:
     void setFloat(std::string_view key, float value);
     void setString(std::string_view key, std::string_view value);
     void remove(std::string_view key);
+
+    /// Makes changes part of the transactions of `save`, another file: a change made while one is open is written
+    /// into `save` with it, and reaches this file only once it has committed. What a kill left owing there is finished
+    /// now. False when `save` cannot keep such changes. `save` must outlive it, or be left first.
+    [[nodiscard]] bool joinTransactionsOf(Database& save);
+    void leaveTransactions();
 
 private:
     struct Store;

@@ -59,6 +59,7 @@ GameApp::GameApp(services::Services& platform, std::string telemetryBase)
 
 GameApp::~GameApp() {
     if (runningApp != this) return;
+    settings().leaveTransactions();
     platformServices.purchases.setListener(nullptr);
     platformServices.videos.setListener(nullptr);
     audio().stopMusic();
@@ -108,8 +109,8 @@ void GameApp::startServices() {
 
     platformServices.videos.init();
     platformServices.videos.setListener(&AdMobController::sharedManager());
+    // "isAdWatchCompleted" is kept: it stands for gems that are owed until they are claimed.
     settings().setBool(kKeyIsAdAvailable, false);
-    settings().setBool(kKeyIsAdWatchCompleted, false);
 }
 
 void GameApp::initVariable() {

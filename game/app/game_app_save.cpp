@@ -8,6 +8,7 @@
 #include "engine/base/startup_error.h"
 #include "engine/io/database.h"
 #include "engine/io/files.h"
+#include "engine/io/settings.h"
 #include "game/app/constants.h"
 #include "game/app/time_units.h"
 #include "game/data/decor_data.h"
@@ -130,7 +131,10 @@ void GameApp::loadScoresFromDB() {
         if (players.empty() || DBActiveDecor::numberOfDecorid(DBDecorInfo::kNurseryId) == 0) addDefaultObjects();
         return true;
     };
-    if (!saveDatabase->useWriteAheadLog() || !saveTogether(prepareSave)) {
+    // The settings join the save's transactions before anything is written, so that every action pays and grants
+    // in one commit, and what a kill left owing is finished first.
+    if (!saveDatabase->useWriteAheadLog() || !settings().joinTransactionsOf(*saveDatabase) ||
+        !saveTogether(prepareSave)) {
         throw StartupError("Cannot write " + savePath() + ": it is read-only or in use, or the disk is full");
     }
 

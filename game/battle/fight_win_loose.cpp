@@ -85,7 +85,9 @@ void FightWinLoose::logCampaignEvent(std::string_view action) const {
 
 void FightWinLoose::buttonCallBack(Node* sender) {
     switch (static_cast<Choice>(sender->getTag())) {
-        case Choice::Claim: claimReward(); [[fallthrough]];
+        case Choice::Claim:
+            if (!claimTogether([] {})) return;
+            [[fallthrough]];
         case Choice::Close:
         case Choice::Dismiss: return removeFromParent();
 
@@ -95,21 +97,29 @@ void FightWinLoose::buttonCallBack(Node* sender) {
         case Choice::Summon: removeFromParent(); return openOverNewHub(PanelId::CreatureMarket);
 
         case Choice::TowerClaim:
-            claimReward();
-            TowerOblivion::sharedManager()->updateWinLevel();
+            // Paid and climbed together, so that no floor is paid twice.
+            if (!claimTogether([] { TowerOblivion::sharedManager()->updateWinLevel(); })) return;
             [[fallthrough]];
         case Choice::TowerLeave: removeFromParent(); return TowerOblivion::sharedManager()->loadTowerOblivionPanel();
 
         case Choice::HeroicWinClaim:
         case Choice::HeroicLossClaim:
-            claimReward();
+            if (!claimTogether([] {})) return;
             removeFromParent();
             return openPanel(PanelId::HeroicTrack);
     }
 }
 
-void FightWinLoose::claimReward() const {
-    Resources::sharedManager().addResource(rewardText);
+bool FightWinLoose::claimTogether(const std::function<void()>& progress) const {
+    return saveTogether([&] {
+        if (!claimReward()) return false;
+        progress();
+        return true;
+    });
+}
+
+bool FightWinLoose::claimReward() const {
+    if (!Resources::sharedManager().addResource(rewardText)) return false;
     ResourceEventsManager& events = ResourceEventsManager::getInstance();
     if (const int food = Resources::getAmountResource(rewardText, ResourceId::Food); food > 0) {
         events.addEventForFood("gaeFoodEarn", "AfterFight", "Claim", food);
@@ -117,16 +127,13 @@ void FightWinLoose::claimReward() const {
     if (const int materials = Resources::getAmountResource(rewardText, ResourceId::EvoMaterials); materials > 0) {
         events.addEventForEvo("gaeEvoEarn", "AfterFight", "Claim", materials);
     }
+    return true;
 }
 
 void FightWinLoose::claimCampaignWin() {
     // Saved as one, so that a battle is never paid and still open.
-    saveTogether([this] {
-        claimReward();
-        playSound("auto-reward-collect.mp3");
-        updateBattleCampaign();
-        return true;
-    });
+    if (!claimTogether([this] { updateBattleCampaign(); })) return;
+    playSound("auto-reward-collect.mp3");
     removeFromParent();
     if (const int goal = settings().getInt(kKeyGoalNo); goal == kFirstBattleGoal || goal == kSecondBattleGoal) {
         hud()->add(ShowGoal::create(goal), {.z = GameHud::kMessageZ});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,7 +62,9 @@ private:
     void setWinPanel();
     void setLoosePanel();
     void logCampaignEvent(std::string_view action) const;
-    void claimReward() const;
+    /// Pays the reward and makes `progress` in one commit; false when it was refused.
+    [[nodiscard]] bool claimTogether(const std::function<void()>& progress) const;
+    bool claimReward() const;
     void claimCampaignWin();
     void updateBattleCampaign() const;
 

@@ -41,6 +41,12 @@ int currentBattleId() {
 
 void recordCampaignWin(MapData& map) {
     if (map.myBattle == nullptr) return;
+    // Within the claim's commit: a refused claim leaves the battle to be claimed again.
+    whenUndone([&map, myMap = map.myMap, battles = map.myBattles] {
+        map.myMap = myMap;
+        std::ranges::copy(battles, map.myBattles.begin());
+        MapData::getCurrentMapData(true);
+    });
     map.myBattle->is_claim = 1;
     map.myBattle->updateDatabase();
 

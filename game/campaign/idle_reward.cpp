@@ -56,6 +56,7 @@ RewardData accruedIdleReward(int now) {
 }
 
 void restartIdleReward(int now) {
+    whenUndone([] { MapData::getCurrentMapData(true); });
     const auto position = MapData::getCurrentMapData();
     for (MapData& map : visitedMaps()) {
         for (DBMyBattle& battle : map.myBattles) {

@@ -86,13 +86,14 @@ void SimAutoReward::claimCallBack() {
     // The totals on show may be old, and what is paid must reach exactly to where the new span begins.
     const int now = GameApp::getTime();
     caluculateRewardData(now);
-    launchClaimFlights();
-    playSound("auto-reward-collect.mp3");
-    saveTogether([this, now] {
+    const bool claimed = saveTogether([this, now] {
         payReward();
         restartIdleReward(now);
         return true;
     });
+    if (!claimed) return;
+    launchClaimFlights();
+    playSound("auto-reward-collect.mp3");
     updateReward();
     claimButton->setVisible(false);
     if (gameApp->campaignMap) gameApp->campaignMap->updateScoreBar();

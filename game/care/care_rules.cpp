@@ -29,6 +29,18 @@ void addOne(int& count) {
     count = saturate(count + 1LL);
 }
 
+/// Within the caller's commit: if it fails, the creature in memory is put back as it is now.
+void rememberForUndo(ProductData& creature) {
+    whenUndone([&creature, fighter = creature.myFighter, product = creature.myProduct, update = creature.fighterUpdate,
+                evolve = creature.fighterEvolve, price = creature.updatePrice] {
+        creature.myFighter = fighter;
+        creature.myProduct = product;
+        creature.fighterUpdate = update;
+        creature.fighterEvolve = evolve;
+        creature.updatePrice = price;
+    });
+}
+
 void save(ProductData& creature) {
     creature.myProduct->updateDatabase();
     creature.myFighter.updateDatabase();
@@ -49,6 +61,7 @@ std::optional<DBFighterEvolve> nextTierOf(const ProductData& creature) {
 }
 
 void raiseLevel(ProductData& creature) {
+    rememberForUndo(creature);
     addOne(creature.myProduct->my_level);
     addOne(creature.myFighter.fighter_level);
     creature.myFighter.addStats(*creature.fighterUpdate);
@@ -57,6 +70,7 @@ void raiseLevel(ProductData& creature) {
 }
 
 void raiseTier(ProductData& creature, const DBFighterEvolve& nextTier) {
+    rememberForUndo(creature);
     addOne(creature.myProduct->my_tier);
     creature.myFighter.addStats(nextTier);
     save(creature);

@@ -98,19 +98,25 @@ void FusionPanel::instantBtnCallBack() {
     if (price > shownPrice) return;
     if (!Resources::checkResourceAvailable(ResourceId::Bucks, price, false)) return openPanel(PanelId::PackOffer);
 
+    const int productId = runningInfo.productid;
+    const bool claimed = saveTogether([&] {
+        if (!Resources::sharedManager().addResource(ResourceId::Bucks, -price)) return false;
+        setLastTimeFusion("");
+        giveRewardProduct(productId);
+        return true;
+    });
+    if (!claimed) return;
     playSound("instant-gems.mp3");
-    Resources::sharedManager().addResource(ResourceId::Bucks, -price);
-    setLastTimeFusion("");
-    giveRewardProduct(runningInfo.productid);
+    removeFromParent();
+    openPanel(PanelId::RewardQueue);
+    const std::string id = std::to_string(productId);
+    sendAnalyticsEvent("gaeFusionPanel-FusionDomplete", id, id, 1);
 }
 
 void FusionPanel::giveRewardProduct(int productId) {
-    removeFromParent();
     RewardCollectPanel::addRewardInGacha(QueuedReward::kCreature, productId);
-    openPanel(PanelId::RewardQueue);
     const std::string id = std::to_string(productId);
     settings().setString(kKeyCreatedFusionProducts, settings().getString(kKeyCreatedFusionProducts) + id + ",");
-    sendAnalyticsEvent("gaeFusionPanel-FusionDomplete", id, id, 1);
 }
 
 }  // namespace game

@@ -134,7 +134,11 @@ void FusionPanel::fusionBtnCallBack() {
                           "Fusion not ready. Please collect the required " + gameApp->creatureNoun + " first.");
         return;
     }
-    setLastTimeFusion(target + "-" + std::to_string(GameApp::getTime()));
+    const auto start = [&] {
+        setLastTimeFusion(target + "-" + std::to_string(GameApp::getTime()));
+        return true;
+    };
+    if (!saveTogether(start)) return;
     removeFromParent();
     openPanel(PanelId::Fusion);
 }

@@ -114,12 +114,13 @@ void ProductEvolve::evolveCallBack() {
     auto* detail = dynamic_cast<ProductUpdate*>(getParent());
     if (detail == nullptr) return;
     if (!Resources::checkResourceAvailable(nextEvolve.price, false)) return explainShortage();
-    reportEvolution();
-    saveTogether([&] {
-        Resources::sharedManager().addResourceForBuy(nextEvolve.price);
+    const bool evolved = saveTogether([&] {
+        reportEvolution();
+        if (!Resources::sharedManager().addResourceForBuy(nextEvolve.price)) return false;
         detail->evolve(nextEvolve);
         return true;
     });
+    if (!evolved) return;
     removeFromParent();
 }
 

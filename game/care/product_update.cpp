@@ -80,14 +80,15 @@ void ProductUpdate::updateCallBack() {
 }
 
 void ProductUpdate::levelUp() {
-    ResourceEventsManager::getInstance().addEventForFood(
-        "gaeFoodSpend", "ProductUpgrade", std::to_string(creature->myFighter.fighter_level),
-        Resources::getAmountResource(creature->updatePrice, ResourceId::Food));
-    saveTogether([this] {
-        Resources::sharedManager().addResourceForBuy(creature->updatePrice);
+    const bool raised = saveTogether([this] {
+        ResourceEventsManager::getInstance().addEventForFood(
+            "gaeFoodSpend", "ProductUpgrade", std::to_string(creature->myFighter.fighter_level),
+            Resources::getAmountResource(creature->updatePrice, ResourceId::Food));
+        if (!Resources::sharedManager().addResourceForBuy(creature->updatePrice)) return false;
         raiseLevel(*creature);
         return true;
     });
+    if (!raised) return;
     updateProductInfo(true);
 
     const int level = creature->myProduct->my_level;
@@ -124,6 +125,10 @@ void ProductUpdate::evolveCallBack() {
 
 void ProductUpdate::evolve(const DBFighterEvolve& nextTier) {
     raiseTier(*creature, nextTier);
+    afterCommit([this] { showEvolution(); });
+}
+
+void ProductUpdate::showEvolution() {
     updateProductInfo(false);
     playSound("product-update.mp3");
     playEffect(OneTimeAnimation::create(kEvolutionEffect, 1, true));
@@ -137,12 +142,12 @@ void ProductUpdate::sellButtonCallBack() {
 
 void ProductUpdate::sell() {
     const int food = salePrice(*creature);
-    removeFromParent();
-    saveTogether([this, food] {
-        if (!ProductData::removeProductData(gameApp->selectedProductIndex, false)) return false;
-        Resources::sharedManager().addResource(ResourceId::Food, food);
-        return true;
+    const bool sold = saveTogether([this, food] {
+        return ProductData::removeProductData(gameApp->selectedProductIndex, false) &&
+               Resources::sharedManager().addResource(ResourceId::Food, food);
     });
+    if (!sold) return;
+    removeFromParent();
     if (MyCollection* collection = MyCollection::sharedManager()) {
         collection->removeFromParent();
         openPanel(PanelId::Collection);

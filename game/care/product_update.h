@@ -19,7 +19,7 @@ public:
     static void closeWithCollection();
 
     bool init();
-    /// Applies an evolution that has been paid.
+    /// Applies an evolution that has been paid, within its commit; it shows once the commit is made.
     void evolve(const DBFighterEvolve& nextTier);
     void removeFromParentAndCleanup(bool cleanup) override;
     void alertViewCallBack(int alertTag, int buttonIndex) override;
@@ -45,6 +45,7 @@ private:
     void explainShortage();
     void checkTutorial();
     void evolveCallBack();
+    void showEvolution();
     void sellButtonCallBack();
     void sell();
     void infoCallBack();

@@ -35,10 +35,12 @@ void addPriceChip(Node* button, const std::string& price) {
     button->add(StorePanel::createLabel(std::to_string(amount), 26), {.at = Vec2{iconWidth / 4, 0}, .color = kWhite});
 }
 
-void pay(const DBSummonInfo& offer, const std::string& price) {
-    playSound("coin.mp3");
-    sendAnalyticsEvent(kEventName, kEventName, price + "," + offer.summonName, 1);
-    Resources::sharedManager().addResourceForBuy(price);
+bool pay(const DBSummonInfo& offer, const std::string& price) {
+    afterCommit([price, name = offer.summonName] {
+        playSound("coin.mp3");
+        sendAnalyticsEvent(kEventName, kEventName, price + "," + name, 1);
+    });
+    return Resources::sharedManager().addResourceForBuy(price);
 }
 
 }  // namespace
@@ -134,11 +136,16 @@ void Summon::buy10CallBack(const Node* sender) {
         showShortage({"Get Gems", "Buy Now"})->addCrossButton();
         return;
     }
-    if (const auto [resource, amount] = pairOf(offer->gemPrice); resource == ResourceId::Bucks) {
-        ResourceEventsManager::getInstance().addEvent("gaeBuckSpend", kEventName, offer->summonName, amount);
-    }
-    pay(*offer, offer->gemPrice);
-    getProductFor(*offer, offer->creatureCount);
+    const bool bought = saveTogether([&] {
+        if (const auto [resource, amount] = pairOf(offer->gemPrice); resource == ResourceId::Bucks) {
+            ResourceEventsManager::getInstance().addEvent("gaeBuckSpend", kEventName, offer->summonName, amount);
+        }
+        if (!pay(*offer, offer->gemPrice)) return false;
+        queueDraws(*offer, offer->creatureCount);
+        return true;
+    });
+    if (!bought) return;
+    showDraws();
     noteFirstSummon();
 }
 
@@ -146,21 +153,28 @@ void Summon::buy1CallBack(const Node* sender) {
     DBSummonInfo* offer = offerOf(sender);
     if (offer == nullptr) return;
     const long long waited = static_cast<long long>(GameApp::getTime()) - offer->lastSummonTime;
-    if (offer->hasCooldown() && waited >= offer->cooldownSeconds) {
-        playSound("click.mp3");
-        DBSummonInfo::setLastTimeSummon(offer->summonId);
-        offer->lastSummonTime = GameApp::getTime();
-    } else if (Resources::checkResourceAvailable(offer->summonPrice, false)) {
-        if (!offer->hasCooldown()) {
-            ResourceEventsManager::getInstance().addEventForEvo(kEventName, kEventName, offer->summonName,
-                                                                pairOf(offer->summonPrice).amount);
-        }
-        pay(*offer, offer->summonPrice);
-    } else {
+    const bool free = offer->hasCooldown() && waited >= offer->cooldownSeconds;
+    if (!free && !Resources::checkResourceAvailable(offer->summonPrice, false)) {
         showShortage({"OK"});
         return;
     }
-    getProductFor(*offer, 1);
+    const bool drawn = saveTogether([&] {
+        if (free) {
+            afterCommit([] { playSound("click.mp3"); });
+            DBSummonInfo::setLastTimeSummon(offer->summonId);
+        } else {
+            if (!offer->hasCooldown()) {
+                ResourceEventsManager::getInstance().addEventForEvo(kEventName, kEventName, offer->summonName,
+                                                                    pairOf(offer->summonPrice).amount);
+            }
+            if (!pay(*offer, offer->summonPrice)) return false;
+        }
+        queueDraws(*offer, 1);
+        return true;
+    });
+    if (!drawn) return;
+    if (free) offer->lastSummonTime = GameApp::getTime();
+    showDraws();
 }
 
 AlertView* Summon::showShortage(const std::vector<std::string>& buttons) {
@@ -174,13 +188,16 @@ void Summon::alertViewCallBack(int alertTag, int buttonIndex) {
     if (buttonIndex == 1) openPanel(PanelId::GemShop);
 }
 
-void Summon::getProductFor(const DBSummonInfo& offer, int count) {
+void Summon::queueDraws(const DBSummonInfo& offer, int count) {
     for (int drawn = 0; drawn < count; ++drawn) {
         const int star = starForRoll(offer.starOdds, randomSource().below(kSummonRolls));
         const std::vector<DBProductInfo> candidates = summonCandidates(offer.element, star);
         const DBProductInfo& species = anyOf(candidates);
         RewardCollectPanel::addRewardInGacha(QueuedReward::kCreature, species.productid);
     }
+}
+
+void Summon::showDraws() {
     if (!ShowGoal::isGoalComplete()) removeFromParent();
     openPanel(PanelId::RewardQueue);
 }

@@ -36,7 +36,9 @@ private:
     /// Null when the tag is no row, or when there is no creature to give.
     [[nodiscard]] DBSummonInfo* offerOf(const Node* sender);
     AlertView* showShortage(const std::vector<std::string>& buttons);
-    void getProductFor(const DBSummonInfo& offer, int count);
+    /// Queues the creatures drawn, within the caller's commit.
+    static void queueDraws(const DBSummonInfo& offer, int count);
+    void showDraws();
 
     std::vector<DBSummonInfo> offers;
     Weak<TableView> offerTable;

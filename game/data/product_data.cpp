@@ -29,9 +29,19 @@ ProductData ownedCreature(DBMyProduct product, DBMyFighter fighter) {
     return creature;
 }
 
+void forget(std::vector<std::unique_ptr<ProductData>>& list, const ProductData* creature) {
+    const auto found = std::ranges::find(list, creature, &std::unique_ptr<ProductData>::get);
+    if (found == list.end()) return;
+    if ((*found)->productNode) (*found)->productNode->removeFromParent();
+    list.erase(found);
+}
+
 ProductData* enlist(ProductData creature) {
     auto& list = creature.myProduct->my_level > 0 ? app().products : app().eggs;
-    return list.emplace_back(std::make_unique<ProductData>(std::move(creature))).get();
+    ProductData* added = list.emplace_back(std::make_unique<ProductData>(std::move(creature))).get();
+    // A creature granted by an action that is then refused goes with it.
+    whenUndone([&list, added] { forget(list, added); });
+    return added;
 }
 
 ProductData* saveAndEnlist(DBMyProduct product, DBMyFighter fighter, std::optional<int> campaignSlot) {
@@ -141,8 +151,8 @@ bool ProductData::removeProductData(int index, bool egg) {
                DBMyFighter::deleteDatabase(creature.myFighter.my_fighterid);
     });
     if (!deleted) return false;
-    if (creature.productNode) creature.productNode->removeFromParent();
-    list.erase(list.begin() + index);
+    // Within an action, the creature stays until the action has committed.
+    afterCommit([&list, gone = &creature] { forget(list, gone); });
     return true;
 }
 

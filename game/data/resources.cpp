@@ -34,34 +34,38 @@ int Resources::amountOfResource(AnyResourceId id) const {
     return row != rows.end() ? row->amount : 0;
 }
 
-void Resources::addResource(AnyResourceId id, int delta) {
-    if (id.is(ResourceId::Experience)) {
-        app().user->addExperience(delta);
-        return;
-    }
+bool Resources::addResource(AnyResourceId id, int delta) {
+    if (id.is(ResourceId::Experience)) return app().user->addExperience(delta);
     const auto row = std::ranges::find(rows, id.value, &DBResourceInfo::resid);
-    if (row != rows.end()) {
-        row->amount = saturate(static_cast<long long>(row->amount) + delta);
-        row->updateDatabase();
-    }
+    if (row == rows.end()) return true;
+    const bool saved = saveTogether([&] {
+        const int before = row->amount;
+        row->amount = saturate(static_cast<long long>(before) + delta);
+        whenUndone([this, id, before] {
+            const auto same = std::ranges::find(rows, id.value, &DBResourceInfo::resid);
+            if (same != rows.end()) same->amount = before;
+            ZEKUScoreBar::sharedManager()->updateScoreBar();
+        });
+        return row->updateDatabase();
+    });
     ZEKUScoreBar::sharedManager()->updateScoreBar();
+    return saved;
 }
 
-void Resources::addResource(std::string_view reward) {
-    apply(reward, Direction::Credit);
+bool Resources::addResource(std::string_view reward) {
+    return apply(reward, Direction::Credit);
 }
 
-void Resources::addResourceForBuy(std::string_view price) {
-    apply(price, Direction::Pay);
+bool Resources::addResourceForBuy(std::string_view price) {
+    return apply(price, Direction::Pay);
 }
 
-void Resources::apply(std::string_view text, Direction direction) {
-    saveTogether([&] {
-        for (const auto& [id, amount] : RewardData::resourceReward(text)) {
-            const bool takes = direction == Direction::Pay && id != ResourceId::Experience;
-            addResource(id, takes ? saturate(-static_cast<long long>(amount)) : amount);
-        }
-        return true;
+bool Resources::apply(std::string_view text, Direction direction) {
+    return saveTogether([&] {
+        return std::ranges::all_of(RewardData::resourceReward(text), [&](const ResourceAmount& pair) {
+            const bool takes = direction == Direction::Pay && pair.id != ResourceId::Experience;
+            return addResource(pair.id, takes ? saturate(-static_cast<long long>(pair.amount)) : pair.amount);
+        });
     });
 }
 

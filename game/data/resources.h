@@ -25,11 +25,14 @@ public:
     /// 0 for an id without a row, such as experience.
     [[nodiscard]] int amountOfResource(AnyResourceId id) const;
 
-    void addResource(AnyResourceId id, int delta);
+    // Each change is one commit, or part of the caller's `saveTogether`. False when it was refused, and then the
+    // wallet and the bar are as they were.
+
+    bool addResource(AnyResourceId id, int delta);
     /// Credits a reward text.
-    void addResource(std::string_view reward);
+    bool addResource(std::string_view reward);
     /// Pays a price text. Experience in a price is added, not taken.
-    void addResourceForBuy(std::string_view price);
+    bool addResourceForBuy(std::string_view price);
 
     /// With `showAlert`, a shortfall opens the "Can't Purchase!" dialog.
     static bool checkResourceAvailable(AnyResourceId id, int amount, bool showAlert);
@@ -44,7 +47,7 @@ public:
 private:
     enum class Direction { Credit, Pay };
 
-    void apply(std::string_view text, Direction direction);
+    bool apply(std::string_view text, Direction direction);
 
     std::vector<DBResourceInfo> rows;
 };

@@ -26,11 +26,6 @@ int getRewardProductIdForStar(int star) {
     return randomSpeciesOfStar(star);
 }
 
-/// The creature is saved at once and does not wait in the reward queue, since the calendar shows it itself.
-bool addRewardProductToDatabase(int productId) {
-    return productId >= 1 && ProductData::createProductInDatabase(productId, false) != nullptr;
-}
-
 }  // namespace
 
 DailyBonusPanel* DailyBonusPanel::create() {
@@ -152,15 +147,26 @@ void DailyBonusPanel::checkInPanelClaimBtnAction() {
     DailyBonus* cell = nextCell();
     if (cell == nullptr || daily_calendar::currentDay() < day) return;
 
-    daily_calendar::collectNextDay();
+    const bool lastDay = day >= daily_calendar::kDays;
+    int productId = 0;
+    const bool claimed = saveTogether([&] {
+        daily_calendar::collectNextDay();
+        if (!payReward(day, productId)) return false;
+        if (lastDay) daily_calendar::startOver();
+        return true;
+    });
+    if (!claimed) return;
     cell->markItAsCollected();
     reportClaim(day);
-    payReward(day);
-    if (day < daily_calendar::kDays) {
+    if (productId != 0) {
+        popup->showCreature(productId);
+    } else {
+        popup->leave();
+    }
+    if (!lastDay) {
         offerNextDay();
         return;
     }
-    daily_calendar::startOver();
     removeFromParent();
     openPanel(PanelId::DailyBonus);
 }
@@ -172,19 +178,20 @@ void DailyBonusPanel::reportClaim(int day) const {
     analytics.dispatchPeriodically(kAnalyticsDispatchSeconds);
 }
 
-void DailyBonusPanel::payReward(int day) {
+bool DailyBonusPanel::payReward(int day, int& productId) const {
+    // The creature is saved at once and does not wait in the reward queue, since the calendar shows it itself.
     const DailyBonusData& reward = entries[day - 1];
     if (reward.isResource()) {
-        Resources::sharedManager().addResource(reward.resource(), reward.quantity);
+        if (!Resources::sharedManager().addResource(reward.resource(), reward.quantity)) return false;
         Resources::addResourceEvent("DailyBonus", "Progress : " + std::to_string(day), reward.resource(),
                                     reward.quantity);
     }
-    const int productId = reward.isCreature() ? getRewardProductIdForStar(reward.stars()) : 0;
-    if (addRewardProductToDatabase(productId)) {
-        popup->showCreature(productId);
-    } else {
-        popup->leave();
+    productId = reward.isCreature() ? getRewardProductIdForStar(reward.stars()) : 0;
+    if (productId < 1) {
+        productId = 0;
+        return true;
     }
+    return ProductData::createProductInDatabase(productId, false) != nullptr;
 }
 
 }  // namespace game

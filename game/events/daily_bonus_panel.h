@@ -39,7 +39,8 @@ private:
     void addCheckInPanel(int day);
     void checkInPanelClaimBtnAction();
     void reportClaim(int day) const;
-    void payReward(int day);
+    /// Within the claim's commit. `productId` is the creature granted, or 0.
+    bool payReward(int day, int& productId) const;
 
     std::vector<DailyBonusData> entries;
     std::vector<DailyBonus*> cells;

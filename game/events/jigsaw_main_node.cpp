@@ -140,41 +140,51 @@ void JigsawMainNode::claimCallBack() {
         openPanel(PanelId::GemShop);
         return;
     }
+    const bool completes = uncovered + 1 >= puzzle.pieces;
+    const bool claimed = saveTogether([&] {
+        if (paid && !payForPiece()) return false;
+        whenUndone([this, before = freeClaims, was = uncovered] {
+            freeClaims = before;
+            uncovered = was;
+        });
+        freeClaims.recordClaim();
+        ++uncovered;
+        setUserDefaults();
+        if (completes) queueReward();
+        return true;
+    });
+    if (!claimed) return;
     playSound("jigsaw-claim.mp3");
-    if (paid) payForPiece();
-    freeClaims.recordClaim();
-
     board->uncoverNext();
-    ++uncovered;
     updateOutlets();
-    setUserDefaults();
-    if (uncovered < puzzle.pieces) {
-        controllClaimButton();
-    } else {
-        giveReward();
-    }
+    if (completes) return showReward();
+    controllClaimButton();
 }
 
 bool JigsawMainNode::checkEnoughGem() {
     return bucks() >= jigsaw::kPiecePrice;
 }
 
-void JigsawMainNode::payForPiece() const {
-    Resources::sharedManager().addResource(ResourceId::Bucks, -jigsaw::kPiecePrice);
+bool JigsawMainNode::payForPiece() const {
     ResourceEventsManager::getInstance().addEvent(
         "gaeBucksSpend", asPopup ? "ClaimWithGemsPopup" : "ClaimWithGems",
         fmt::format("ClaimNumber {} ObjectCount {}", puzzle.pieces, board->coverIndex()), jigsaw::kPiecePrice);
+    return Resources::sharedManager().addResource(ResourceId::Bucks, -jigsaw::kPiecePrice);
 }
 
 void JigsawMainNode::setUserDefaults() const {
     settings().setInt(kKeyUncovered, uncovered);
 }
 
-void JigsawMainNode::giveReward() {
+void JigsawMainNode::queueReward() {
     RewardCollectPanel::addRewardInGacha(QueuedReward::kCreature, getProductID());
+    whenUndone([this, before = puzzle] { puzzle = before; });
     uncovered = 0;
     setUserDefaults();
     setClaimNumber();
+}
+
+void JigsawMainNode::showReward() {
     openPanel(PanelId::RewardQueue);
     crossCallBack();
 }

@@ -35,10 +35,12 @@ private:
 
     void claimCallBack();
     [[nodiscard]] static bool checkEnoughGem();
-    void payForPiece() const;
+    bool payForPiece() const;
     void setUserDefaults() const;
     [[nodiscard]] int getProductID() const { return puzzle.productId; }
-    void giveReward();
+    /// Within the claim's commit: queues the creature and starts the next puzzle.
+    void queueReward();
+    void showReward();
     void setClaimNumber();
 
     /// Closes the jigsaw by any way but the close button, which is the panel base's.

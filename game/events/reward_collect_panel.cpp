@@ -111,10 +111,13 @@ void RewardCollectPanel::collectReward() {
     for (const QueuedReward& entry : std::exchange(entries, {})) {
         // A second panel, opened over this one by a late purchase, may have granted it already.
         if (std::ranges::count(readRewardQueue(), entry) == 0) continue;
-        // Granted first and dequeued only then: a rare duplicate is better than a lost creature.
+        // Granted and dequeued in one commit; a creature that cannot be saved stays queued.
         const bool isCreature = entry.type == QueuedReward::kCreature;
-        if (isCreature && ProductData::createProductInDatabase(entry.id, false) == nullptr) continue;
-        removeRewardFromGacha(entry.type, entry.id);
+        static_cast<void>(saveTogether([&] {
+            if (isCreature && ProductData::createProductInDatabase(entry.id, false) == nullptr) return false;
+            removeRewardFromGacha(entry.type, entry.id);
+            return true;
+        }));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "game/shop/ad_reward_show_panel.h"
 
+#include <algorithm>
+
 #include "engine/io/settings.h"
 #include "game/data/resources.h"
 #include "game/shop/ad_view_panel.h"
@@ -29,8 +31,16 @@ bool AdRewardShowPanel::init(bool watched) {
     addRewardInfo();
     addButtons();
     watchForVideo();
-    if (videoWatched) settings().setBool(kKeyIsAdWatchCompleted, false);
     return true;
+}
+
+bool AdRewardShowPanel::isOfferingReward() {
+    return std::ranges::any_of(hud()->getChildren(), [](Node* panel) {
+        return std::ranges::any_of(panel->getChildren(), [](Node* child) {
+            const auto* reward = dynamic_cast<AdRewardShowPanel*>(child);
+            return reward != nullptr && reward->videoWatched && !reward->answered;
+        });
+    });
 }
 
 void AdRewardShowPanel::addRewardInfo() {
@@ -65,19 +75,30 @@ void AdRewardShowPanel::adRewardCrossBtnCallBack(Node* sender) {
 
 void AdRewardShowPanel::buttonCallback(Node* sender) {
     if (std::exchange(answered, true)) return;
+    if (videoWatched && !payReward()) {
+        answered = false;
+        return;
+    }
     playSound("auto-reward-collect.mp3");
-    if (videoWatched) payReward();
     runAfter(kLingerSeconds, [this, choice = static_cast<Choice>(sender->getTag())] { leave(choice); });
 }
 
-void AdRewardShowPanel::payReward() {
-    Resources::sharedManager().addResource(ResourceId::Bucks, kRewardGems);
-    Resources::addResourceEvent("AdReward", "0", ResourceId::Bucks, kRewardGems);
+bool AdRewardShowPanel::payReward() {
+    // The video stays owed until its gems are in the wallet.
+    const bool paid = saveTogether([] {
+        if (!settings().getBool(kKeyIsAdWatchCompleted)) return false;
+        if (!Resources::sharedManager().addResource(ResourceId::Bucks, kRewardGems)) return false;
+        Resources::addResourceEvent("AdReward", "0", ResourceId::Bucks, kRewardGems);
+        settings().setBool(kKeyIsAdWatchCompleted, false);
+        return true;
+    });
+    if (!paid) return false;
 
     const Vec2 gemBar = Vec2{panelSize.width, panelSize.height} - scaled(40, 127);
     hud()->add(ResourceClaimAnimation::create(ResourceId::Bucks, kFlyingGems, rewardIcon->getPosition(), gemBar,
                                               2 * uiScale(), uiScale()),
                {.z = ResourceClaimAnimation::kZ});
+    return true;
 }
 
 void AdRewardShowPanel::leave(Choice choice) {

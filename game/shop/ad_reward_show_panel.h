@@ -11,6 +11,8 @@ public:
     static AdRewardShowPanel* create(bool watched);
 
     bool init(bool watched);
+    /// Whether a panel that offers a video's gems is open, so that no second one offers the same.
+    [[nodiscard]] static bool isOfferingReward();
 
 private:
     /// The buttons' tags.
@@ -21,7 +23,7 @@ private:
     void showVideoReady(bool videoReady) override;
     void adRewardCrossBtnCallBack(Node* sender);
     void buttonCallback(Node* sender);
-    void payReward();
+    bool payReward();
     void leave(Choice choice);
 
     bool videoWatched = false;

@@ -49,7 +49,8 @@ void AdViewPanel::loadAdViewPanel() {
 
 void AdViewPanel::loadRewardShowPanel() {
     AdViewPanel* host = hud()->add(create());
-    host->add(AdRewardShowPanel::create(settings().getBool(kKeyIsAdWatchCompleted)), {.z = kRewardPanelZ});
+    const bool owed = settings().getBool(kKeyIsAdWatchCompleted) && !AdRewardShowPanel::isOfferingReward();
+    host->add(AdRewardShowPanel::create(owed), {.z = kRewardPanelZ});
 }
 
 void AdViewPanel::loadAds() {

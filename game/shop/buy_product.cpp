@@ -116,8 +116,12 @@ void BuyProduct::buttonClicked(int index) {
     if (!isOnSale(species)) return showLevelAlert(species.level);
     if (!Resources::checkResourceAvailable(species.price, false)) return openPanel(PanelId::PackOffer);
 
-    Resources::sharedManager().addResourceForBuy(species.price);
-    RewardCollectPanel::addRewardInGacha(QueuedReward::kCreature, species.productid);
+    const bool bought = saveTogether([&] {
+        if (!Resources::sharedManager().addResourceForBuy(species.price)) return false;
+        RewardCollectPanel::addRewardInGacha(QueuedReward::kCreature, species.productid);
+        return true;
+    });
+    if (!bought) return;
     MarketPanel::sharedManager()->removeFromParent();
     openPanel(PanelId::RewardQueue);
     if (awaitedSummon() == AwaitedSummon::First) noteFirstSummon();

@@ -75,12 +75,12 @@ void ExchangePanel::exchange() {
         AlertView::ask("Sorry !!!", "You don't have enough gems to buy this", {"Buy", "Cancel"}, this, kShortageTag);
         return;
     }
-    saveTogether([&] {
-        wallet.addResource(terms.resource, selected.amount);
-        wallet.addResource(ResourceId::Bucks, -selected.price);
+    static_cast<void>(saveTogether([&] {
+        if (!wallet.addResource(terms.resource, selected.amount)) return false;
+        if (!wallet.addResource(ResourceId::Bucks, -selected.price)) return false;
+        onExchanged(selectedOffer);
         return true;
-    });
-    onExchanged(selectedOffer);
+    }));
 }
 
 }  // namespace game

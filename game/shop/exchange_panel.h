@@ -17,7 +17,8 @@ public:
 protected:
     bool init(const ExchangeTerms& exchangeTerms);
     virtual void buyCallBack(int offer);
-    /// The offer has been paid for and credited.
+    /// Within the exchange's commit, once the offer is paid for and credited: what follows from it. What shows it
+    /// waits for `afterCommit`.
     virtual void onExchanged(int offer) = 0;
     [[nodiscard]] const ExchangeOffer& offerAt(int offer) const;
 

@@ -25,11 +25,14 @@ bool isRewardPanelOpen() {
 void InAppController::provideContentForTransaction(const std::string& productId) {
     const InAppUnit* unit = InAppUnit::loadInAppForStoreId(productId);
     if (unit == nullptr) return;
-    Resources::sharedManager().addResource(unit->reward);
-    Resources::addResourceEvent("InApp", "0", unit->reward);
-
-    if (unit->creatureId == InAppUnit::kNoCreature) return;
-    RewardCollectPanel::addRewardInGacha(QueuedReward::kCreature, unit->creatureId);
+    const bool hasCreature = unit->creatureId != InAppUnit::kNoCreature;
+    const bool granted = saveTogether([&] {
+        if (!Resources::sharedManager().addResource(unit->reward)) return false;
+        Resources::addResourceEvent("InApp", "0", unit->reward);
+        if (hasCreature) RewardCollectPanel::addRewardInGacha(QueuedReward::kCreature, unit->creatureId);
+        return true;
+    });
+    if (!granted || !hasCreature) return;
     // A second panel would read the same queue, and both would hand out what is in it.
     if (!isRewardPanelOpen()) openPanel(PanelId::RewardQueue);
 }

@@ -1,5 +1,7 @@
 #include "game/shop/timed_exchange_panel.h"
 
+#include "game/data/rows/table.h"
+
 #include "game/shop/shop_widgets.h"
 
 namespace game {
@@ -25,9 +27,12 @@ void TimedExchangePanel::buyCallBack(int offer) {
 }
 
 void TimedExchangePanel::onExchanged(int offer) {
-    playSound("resource-convert-collect.mp3");
+    whenUndone([this, before = period] { period = before; });
     period.take(offer);
-    showPeriod();
+    afterCommit([this] {
+        playSound("resource-convert-collect.mp3");
+        showPeriod();
+    });
 }
 
 void TimedExchangePanel::showPeriod() {

@@ -47,6 +47,8 @@ bool GameHud::init() {
 void GameHud::CallAfterLoad() {
     add(ZEKUScoreBar::sharedManager(), {.z = kPanelZ});
     if (!settings().getString(kKeyRewardDetailsGacha).empty()) loadStorePanel(PanelId::RewardQueue);
+    // A video watched before the game ended is still owed its gems.
+    if (settings().getBool(kKeyIsAdWatchCompleted)) AdViewPanel::loadRewardShowPanel();
     if (DBMyBattle::isFistTime()) {
         add(Messege::create(), {.z = kMessageZ});
     } else {

@@ -64,7 +64,8 @@ TEST(Launch, ALaterLaunchKeepsThePlayerAndRenewsTheCatalogue) {
     EXPECT_EQ(settings().getInt(kKeyUserDomainIdKey), domain);
     EXPECT_EQ(settings().getString(kKeyProfileName), "Ada");
     EXPECT_EQ(settings().getInt(kKeyGoalNo), 9);
-    EXPECT_FALSE(settings().getBool(kKeyIsAdWatchCompleted));
+    // A video watched and not yet claimed is still owed its gems.
+    EXPECT_TRUE(settings().getBool(kKeyIsAdWatchCompleted));
 }
 
 TEST(Launch, PlayersAreSpreadOverTheDomains) {

@@ -102,5 +102,20 @@ TEST(Video, ASecondDismissalOfOneVideoOffersNoSecondReward) {
     EXPECT_EQ(player.count("You have got"), 1);
 }
 
+TEST(Video, AVideoWatchedBeforeAKillIsClaimedOnceAfterIt) {
+    Viewer player;
+    player.watchVideo();
+    player.relaunchAfterKill();
+    player.waitFor("You have got");
+    player.tap("Claim");
+    player.wait(1.5F);
+    EXPECT_EQ(amountOf(ResourceId::Bucks), 5);
+
+    player.relaunchAfterKill();
+    player.wait(1);
+    EXPECT_FALSE(player.sees("You have got"));
+    EXPECT_EQ(amountOf(ResourceId::Bucks), 5);
+}
+
 }  // namespace
 }  // namespace game

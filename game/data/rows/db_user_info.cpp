@@ -34,18 +34,41 @@ DBUserInfo DBUserInfo::create(int uid) {
 }
 
 bool DBUserInfo::updateDatabase() {
-    const bool saved = SaveRow::updateDatabase();
-    const bool rose = saved && updateLevel();
+    bool rose = false;
+    const bool saved = saveTogether([&] {
+        rememberForUndo();
+        if (!SaveRow::updateDatabase()) return false;
+        rose = updateLevel();
+        return true;
+    });
     setExpCurrentAndRemain();
     ZEKUScoreBar::sharedManager()->updateScoreBar();
-    // There is no HUD yet while the launch stores the player.
-    if (rose && app().gameHud) app().gameHud->loadStorePanel(PanelId::LevelUp);
+    // There is no HUD yet while the launch stores the player. A level reached by an action that is then refused is
+    // taken back with it, so the panel waits for the commit.
+    if (saved && rose) {
+        afterCommit([] {
+            if (app().gameHud) app().gameHud->loadStorePanel(PanelId::LevelUp);
+        });
+    }
     return saved;
 }
 
-void DBUserInfo::addExperience(int amount) {
-    experience = saturate(static_cast<long long>(experience) + amount);
-    updateDatabase();
+bool DBUserInfo::addExperience(int amount) {
+    return saveTogether([&] {
+        rememberForUndo();
+        experience = saturate(static_cast<long long>(experience) + amount);
+        return updateDatabase();
+    });
+}
+
+void DBUserInfo::rememberForUndo() const {
+    // Only the player of this launch lasts long enough to be put back.
+    if (app().user.get() != this) return;
+    whenUndone([before = *this] {
+        if (!app().user) return;
+        *app().user = before;
+        ZEKUScoreBar::sharedManager()->updateScoreBar();
+    });
 }
 
 bool DBUserInfo::updateLevel() {

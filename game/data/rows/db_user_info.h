@@ -15,7 +15,7 @@ struct DBUserInfo : SaveRow<DBUserInfo> {
 
     /// Writes the row, applies a level rise with its gift and its show, and refreshes the resource bar.
     bool updateDatabase();
-    void addExperience(int amount);
+    bool addExperience(int amount);
     void setExpCurrentAndRemain();
     [[nodiscard]] bool isAtTopLevel() const;
     /// How full an experience bar is.
@@ -38,6 +38,8 @@ struct DBUserInfo : SaveRow<DBUserInfo> {
 private:
     /// Brings the level in line with the experience; true when that was a rise.
     bool updateLevel();
+    /// Within a commit, puts the launch's player back as it is now if the commit fails.
+    void rememberForUndo() const;
 };
 
 }  // namespace game

@@ -4,6 +4,8 @@
 #include "engine/io/database.h"
 #include "game/app/game_app.h"
 
+#include <utility>
+
 namespace game {
 namespace {
 
@@ -101,6 +103,14 @@ bool saveTogether(const std::function<bool()>& writes) {
     Database& save = *app().saveDatabase;
     Transaction transaction(save);
     return writes() && checkWrite(save, transaction.commit());
+}
+
+void whenUndone(std::function<void()> undo) {
+    app().saveDatabase->whenUndone(std::move(undo));
+}
+
+void afterCommit(std::function<void()> then) {
+    app().saveDatabase->whenCommitted(std::move(then));
 }
 
 std::string whereKey(const Columns& columns) {

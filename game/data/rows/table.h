@@ -36,8 +36,15 @@ struct Table {
     File file;
 };
 
-/// Makes several writes to the save all or nothing: they are undone when `writes` answers false. Calls may nest.
+/// The one commit of a player's action: its writes to the save and to the settings are kept all together or not at
+/// all. They are undone when `writes` answers false or any of them failed, and so is whatever memory asked
+/// `whenUndone`; the caller then takes the screen's failure path. Calls may nest.
 bool saveTogether(const std::function<bool()>& writes);
+/// Within `saveTogether`, runs `undo` if the commit fails, so that memory stays as the files are. Newest first.
+void whenUndone(std::function<void()> undo);
+/// Runs `then` once the outermost `saveTogether` has committed, or at once outside one: for what shows an action as
+/// done.
+void afterCommit(std::function<void()> then);
 
 /// "WHERE key=?"
 [[nodiscard]] std::string whereKey(const Columns& columns);
