@@ -64,6 +64,7 @@ Player::~Player() = default;
 void Player::launch(const Preparation& prepare) {
     // Each launch has luck of its own, as it would on a device.
     constexpr std::uint64_t kSeedsApart = 1'000'003;
+    if (launches == 0 && !options.filesFrom.empty()) dataFolder().copyFrom(options.filesFrom);
     startEngine(chooseWindow(options.window), options.seed + kSeedsApart * launches++, options.assetsFolder);
     run = std::make_unique<Run>();
     if (prepare) prepare(*this);

@@ -28,6 +28,8 @@ struct Launch {
     /// Requests only ever reach `http()`.
     std::string telemetryUrl{};
     std::string assetsFolder = builtAssetsFolder();
+    /// A data folder to start from, copied, as if the game had run there before.
+    std::string filesFrom{};
     Preparation prepare{};
 };
 

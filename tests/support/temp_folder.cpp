@@ -26,9 +26,9 @@ std::string TempFolder::write(std::string_view name, std::string_view bytes) con
     return file;
 }
 
-void TempFolder::copyFrom(const TempFolder& other) const {
+void TempFolder::copyFrom(const std::string& otherFolder) const {
     fs::remove_all(folder);
-    fs::copy(other.folder, folder, fs::copy_options::recursive);
+    fs::copy(otherFolder, folder, fs::copy_options::recursive);
 }
 
 std::string builtAssetsFolder() {

@@ -18,7 +18,8 @@ public:
     /// Writes a file, and any folders above it, and returns its absolute path.
     std::string write(std::string_view name, std::string_view bytes) const;
     /// Makes this folder an exact copy of the other.
-    void copyFrom(const TempFolder& other) const;
+    void copyFrom(const TempFolder& other) const { copyFrom(other.path()); }
+    void copyFrom(const std::string& otherFolder) const;
 
 private:
     std::string folder;

@@ -11,6 +11,7 @@
 #include "game/village/map/product.h"
 #include "game/village/map/product_land.h"
 #include "game/village/map/zeku_tiled_map.h"
+#include "tests/support/builder.h"
 #include "tests/support/edited_assets.h"
 #include "tests/support/scenarios.h"
 
@@ -18,6 +19,7 @@ namespace game {
 namespace {
 
 using test_support::amountOf;
+using test_support::Builder;
 using test_support::Player;
 using test_support::setAmount;
 using test_support::Veteran;
@@ -26,53 +28,6 @@ using testing::ElementsAre;
 constexpr int kElectricStarter = 2821;
 constexpr int kWaterSpecies = 2808;
 constexpr Vec2 kNurseryTile{92, 93};
-
-/// A village with its map objects switched on, and its main menu out of the way.
-struct Builder : Veteran {
-    explicit Builder(test_support::Launch launchOptions = {}) : Veteran(2, std::move(launchOptions)) { buildMap(); }
-
-    void buildMap() {
-        for (ScrollableButton* building : findAll<ScrollableButton>()) {
-            building->setVisible(false);
-            building->stopListeningToTouches();
-        }
-        grid().setUpGreenPlacesWithFill(false);
-        app().villageObjectsReady = true;
-        ProductLandData::reloadProductLandData();
-        DecorData::reloadDecorData();
-        village()->setTouchEnable();
-        setAmount(ResourceId::Coins, 10'000);
-        setAmount(ResourceId::Bucks, 1'000);
-        step();
-    }
-
-    static Vec2 pointAt(Vec2 tile) {
-        return village()->toWorld(grid().positionForTileMap(tile) + Vec2{0, grid().getTileSize().height / 2});
-    }
-
-    /// After a pause, so that it does not count together with the touch before.
-    void touch(Vec2 point) {
-        wait(0.4F);
-        tapAt(point);
-    }
-
-    void select(const MapBuilding* building) {
-        building->setFocus(0, true);
-        touch(pointAt(building->getFootprint().anchor - Vec2{3, 3}));
-    }
-
-    void carry(Vec2 from, Vec2 tile) {
-        wait(0.4F);
-        drag(from, pointAt(tile), 0.6F);
-    }
-
-    void buyEgg(int species) {
-        ASSERT_TRUE(Nursery::setNurseryAddEgg(DBProductInfo::create(species)));
-        select(Nursery::at(0));
-    }
-
-    [[nodiscard]] std::vector<std::string> actions() const { return texts(ZEKUMenu::sharedManager()); }
-};
 
 TEST(TileGrid, ConvertsBothWaysAndStartsWithNoFreeGround) {
     Veteran player;

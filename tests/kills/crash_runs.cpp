@@ -1,0 +1,168 @@
+#include "tests/kills/crash_runs.h"
+
+#include <fmt/core.h>
+#include <fmt/ranges.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <set>
+#include <stdexcept>
+#include <vector>
+
+#include "engine/io/database.h"
+#include "tests/support/kill_switch.h"
+
+namespace test_support {
+namespace {
+
+using engine::Database;
+using engine::Statement;
+using engine::Step;
+
+constexpr float kSettleSeconds = 1.1F;
+
+void say(int channel, const std::string& words) {
+    for (std::size_t sent = 0; sent < words.size();) {
+        const ssize_t wrote = ::write(channel, words.data() + sent, words.size() - sent);
+        if (wrote <= 0) return;
+        sent += static_cast<std::size_t>(wrote);
+    }
+}
+
+std::string hearAll(int channel) {
+    std::string heard;
+    char buffer[4096];
+    for (ssize_t got = 0; (got = ::read(channel, buffer, sizeof buffer)) > 0;) heard.append(buffer, got);
+    return heard;
+}
+
+/// The child's side: the data folder on the first line, then the count and the clock, or why it failed.
+[[noreturn]] void playHere(const Deed& deed, int killPoint, int channel) {
+    int status = 0;
+    std::string words;
+    // Never ended, as after a crash: its folder stays for the parent.
+    std::unique_ptr<Player> player;
+    try {
+        player = deed.reach();
+        say(channel, player->dataFolder().path() + "\n");
+        armKillSwitch(killPoint);
+        deed.perform(*player);
+        words = fmt::format("{} {}", writesCounted(), player->clock().now());
+        if (testing::Test::HasFailure()) {
+            status = 2;
+            words = "it failed, as its output says";
+        }
+    } catch (const std::exception& error) {
+        status = 3;
+        words = error.what();
+    }
+    say(channel, words);
+    std::fflush(stdout);
+    std::fflush(stderr);
+    _exit(status);
+}
+
+void readTable(Database& file, const std::string& table, Holdings& holdings) {
+    Statement rows = file.prepare(fmt::format("SELECT rowid, * FROM \"{}\"", table));
+    Step result = rows.step();
+    for (; result == Step::Row; result = rows.step()) {
+        std::vector<std::string> values;
+        for (int column = 1; column < rows.columnCount(); ++column) values.push_back(rows.textAt(column));
+        holdings[fmt::format("{} {}", table, rows.textAt(0))] = fmt::format("{}", fmt::join(values, "|"));
+    }
+    if (result == Step::Failed) throw std::runtime_error(table + ": " + file.lastError());
+}
+
+void readSave(const std::string& path, Holdings& holdings) {
+    Database save(path, Database::Mode::Existing);
+    Statement tables = save.prepare("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'");
+    std::vector<std::string> names;
+    while (tables.step() == Step::Row) names.push_back(tables.textAt(0));
+    if (names.empty()) throw std::runtime_error("the save has no tables: " + save.lastError());
+    for (const std::string& name : names) readTable(save, name, holdings);
+}
+
+void readSettings(const std::string& path, Holdings& holdings) {
+    Database store(path, Database::Mode::Existing);
+    Statement rows = store.prepare("SELECT key, value FROM settings");
+    Step result = rows.step();
+    for (; result == Step::Row; result = rows.step()) holdings["setting " + rows.textAt(0)] = rows.textAt(1);
+    if (result == Step::Failed) throw std::runtime_error("settings: " + store.lastError());
+}
+
+}  // namespace
+
+void PrintTo(const Deed& deed, std::ostream* stream) {
+    *stream << deed.name;
+}
+
+ChildRun playInChild(const Deed& deed, int killPoint) {
+    int channel[2];
+    if (::pipe(channel) != 0) throw std::runtime_error("cannot make a pipe");
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t child = ::fork();
+    if (child < 0) throw std::runtime_error("cannot fork");
+    if (child == 0) {
+        ::close(channel[0]);
+        playHere(deed, killPoint, channel[1]);
+    }
+    ::close(channel[1]);
+    const std::string heard = hearAll(channel[0]);
+    ::close(channel[0]);
+    int result = 0;
+    ::waitpid(child, &result, 0);
+
+    ChildRun run{.status = WIFEXITED(result) ? WEXITSTATUS(result) : -1, .folder = {}, .words = {}};
+    const std::size_t lineEnd = heard.find('\n');
+    if (lineEnd == std::string::npos) {
+        run.words = heard;
+    } else {
+        run.folder = heard.substr(0, lineEnd);
+        run.words = heard.substr(lineEnd + 1);
+    }
+    return run;
+}
+
+Holdings holdingsAfterRelaunch(const std::string& folder, std::int64_t time) {
+    Player player({.filesFrom = folder, .prepare = [time](Player& self) { self.clock().set(time); }});
+    player.wait(kSettleSeconds);
+    Holdings holdings;
+    readSave(player.savePath(), holdings);
+    readSettings(player.dataFolder().path() + "settings.sqlite", holdings);
+    return holdings;
+}
+
+std::string partOfTheDeed(const Holdings& found, const Holdings& before, const Holdings& after) {
+    if (found == before || found == after) return {};
+    std::set<std::string> keys;
+    for (const Holdings* side : {&found, &before, &after}) {
+        for (const auto& [key, value] : *side) keys.insert(key);
+    }
+    const auto valueIn = [](const Holdings& side, const std::string& key) {
+        const auto entry = side.find(key);
+        return entry == side.end() ? std::string("(none)") : entry->second;
+    };
+    std::vector<std::string> done;
+    std::vector<std::string> undone;
+    std::vector<std::string> neither;
+    for (const std::string& key : keys) {
+        const std::string now = valueIn(found, key);
+        const std::string then = valueIn(before, key);
+        const std::string later = valueIn(after, key);
+        if (now == then && now == later) continue;
+        if (now == later && then != later) {
+            done.push_back(key);
+        } else if (now == then) {
+            undone.push_back(key);
+        } else {
+            neither.push_back(fmt::format("{} = {}", key, now));
+        }
+    }
+    return fmt::format("done: {}; not done: {}{}", fmt::join(done, ", "), fmt::join(undone, ", "),
+                       neither.empty() ? "" : fmt::format("; neither: {}", fmt::join(neither, ", ")));
+}
+
+}  // namespace test_support

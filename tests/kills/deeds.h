@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "game/village/panel_id.h"
+#include "tests/support/player.h"
+
+/// Each deed of the kill test: a launch that plays up to the moment before it, and the deed itself, played on until
+/// it is over.
+namespace test_support::deeds {
+
+using Start = std::unique_ptr<Player>;
+using Reach = std::function<Start()>;
+using Perform = std::function<void(Player&)>;
+
+/// The stand-in device makes up a new identity for each install; every run of a deed must be on the same device.
+[[nodiscard]] Launch sameDevice();
+
+// In the shops.
+[[nodiscard]] Start atTheCreatureMarket();
+void buyACreature(Player& player);
+[[nodiscard]] Start atTheHabitatMarket();
+void buyAHabitat(Player& player);
+[[nodiscard]] Start atThePackOffer();
+void buyAPack(Player& player);
+[[nodiscard]] Start atTheChestOffer();
+void buyAChest(Player& player);
+[[nodiscard]] Start atTheGemShop();
+void buyGems(Player& player);
+[[nodiscard]] Reach atTheExchange(game::PanelId exchange);
+/// Presses the offer with that price, or "Free", and says yes.
+[[nodiscard]] Perform takeTheOffer(const char* price);
+[[nodiscard]] Start atTheVideo();
+void watchAndClaim(Player& player);
+
+// In the care of creatures.
+[[nodiscard]] Start atTheSummonPanel();
+void summonFive(Player& player);
+[[nodiscard]] Start atTheFusionPanel();
+void fuse(Player& player);
+[[nodiscard]] Start atARunningFusion();
+void finishTheFusionAtOnce(Player& player);
+[[nodiscard]] Start atACompletedFusion();
+void claimTheFusion(Player& player);
+[[nodiscard]] Start atTheRewardQueue();
+void confirmTheReward(Player& player);
+[[nodiscard]] Start atACreatureCard();
+void levelUp(Player& player);
+[[nodiscard]] Start atTheEvolution();
+void evolve(Player& player);
+[[nodiscard]] Start askedToSell();
+void sell(Player& player);
+
+// In the modes and events.
+[[nodiscard]] Start atACampaignVictory();
+void claimTheVictory(Player& player);
+[[nodiscard]] Start atTheIdleChest();
+void claimTheIdleReward(Player& player);
+[[nodiscard]] Start atATowerVictory();
+void claimTheFloor(Player& player);
+[[nodiscard]] Start atAHeroicVictory();
+void claimTheBoss(Player& player);
+[[nodiscard]] Start atTheCalendar();
+void checkInAndClaim(Player& player);
+[[nodiscard]] Start atATavernParty();
+void startTheQuest(Player& player);
+[[nodiscard]] Start askedToHurryTheQuest();
+void hurryTheQuest(Player& player);
+[[nodiscard]] Start atAFinishedQuest();
+void claimTheQuest(Player& player);
+[[nodiscard]] Start atTheLastPieceOfTheJigsaw();
+void winTheJigsaw(Player& player);
+[[nodiscard]] Start atTheProfile();
+void renameForGems(Player& player);
+
+}  // namespace test_support::deeds

@@ -1,0 +1,157 @@
+#include <string>
+
+#include "game/care/fusion_panel.h"
+#include "game/care/my_collection.h"
+#include "game/care/product_update.h"
+#include "game/data/resources.h"
+#include "game/events/reward_collect_panel.h"
+#include "game/events/reward_queue.h"
+#include "game/village/game_hud.h"
+#include "tests/kills/deeds.h"
+#include "tests/support/scenarios.h"
+
+namespace test_support::deeds {
+
+using namespace game;
+
+namespace {
+
+constexpr int kQuillvolt = 3102;
+constexpr int kDynamole = 3103;
+constexpr int kThunderox = 3104;
+constexpr int kAmpanther = 3105;
+constexpr int kPlugpup = 3106;
+constexpr int kAlpacharge = 3107;
+constexpr const char* kEvolveButton = "btn-evolve-panel.png";
+
+void openFusion(Player& player) {
+    tapBuilding(player, Building::Fusion);
+    player.wait(0.4F);
+}
+
+/// A fusion of Ampanther, started now.
+Start withAFusion() {
+    auto player = std::make_unique<Veteran>(2, sameDevice());
+    FusionPanel::setLastTimeFusion(std::to_string(kAmpanther) + "-" + std::to_string(GameApp::getTime()));
+    setAmount(ResourceId::Bucks, 100);
+    return player;
+}
+
+/// A Thunderox of that level, on its card.
+Start atTheCardOf(int level) {
+    auto player = std::make_unique<Veteran>(2, sameDevice());
+    giveCreature(kThunderox, level);
+    openPanel(PanelId::Collection);
+    player->wait(0.4F);
+    const auto isCard = [](const Node& node) { return node.getName() == "btnProductInfo" && node.getTag() == 0; };
+    player->tap(player->find({"the first card", isCard})->getParent());
+    player->wait(1);
+    return player;
+}
+
+}  // namespace
+
+Start atTheSummonPanel() {
+    auto player = std::make_unique<Veteran>(5, sameDevice());
+    setAmount(ResourceId::Bucks, 200);
+    openPanel(PanelId::Summon);
+    player->wait(0.4F);
+    return player;
+}
+
+void summonFive(Player& player) {
+    player.tap("multiplepack2.png");
+    player.wait(1);
+}
+
+Start atTheFusionPanel() {
+    auto player = std::make_unique<Veteran>(2, sameDevice());
+    for (const int species : {kQuillvolt, kDynamole, kAlpacharge}) giveCreature(species);
+    giveCreature(kPlugpup, 9);
+    giveCreature(kPlugpup, 2);
+    openFusion(*player);
+    return player;
+}
+
+void fuse(Player& player) {
+    player.tap("Fuse");
+    player.wait(0.5F);
+}
+
+Start atARunningFusion() {
+    Start player = withAFusion();
+    player->moveClock(5 * kHour);
+    openFusion(*player);
+    return player;
+}
+
+void finishTheFusionAtOnce(Player& player) {
+    player.tap("lblInstantValue");
+    player.wait(1);
+}
+
+Start atACompletedFusion() {
+    Start player = withAFusion();
+    player->moveClock(8 * kHour);
+    openFusion(*player);
+    player->waitFor("Claim", 2);
+    return player;
+}
+
+void claimTheFusion(Player& player) {
+    player.tap("Claim");
+    player.wait(1);
+}
+
+Start atTheRewardQueue() {
+    auto player = std::make_unique<Veteran>(2, sameDevice());
+    RewardCollectPanel::addRewardInGacha(QueuedReward::kCreature, kThunderox);
+    openPanel(PanelId::RewardQueue);
+    player->waitFor("OK", 3);
+    return player;
+}
+
+void confirmTheReward(Player& player) {
+    player.tap("OK");
+    player.wait(1);
+}
+
+Start atACreatureCard() {
+    Start player = atTheCardOf(2);
+    setAmount(ResourceId::Coins, 150);
+    setAmount(ResourceId::Food, 25);
+    return player;
+}
+
+void levelUp(Player& player) {
+    player.tap("btn-update.png");
+    player.wait(1.5F);
+}
+
+Start atTheEvolution() {
+    Start player = atTheCardOf(10);
+    setAmount(ResourceId::Coins, 1200);
+    setAmount(ResourceId::EvoMaterials, 5);
+    player->tap(kEvolveButton);
+    player->wait(0.3F);
+    return player;
+}
+
+void evolve(Player& player) {
+    player.tap(kEvolveButton);
+    player.wait(1);
+}
+
+Start askedToSell() {
+    Start player = atTheCardOf(2);
+    setAmount(ResourceId::Food, 0);
+    player->tap("feed-panel-sell-icon.png");
+    return player;
+}
+
+void sell(Player& player) {
+    player.tap("YES");
+    player.wait(0.5F);
+}
+
+}  // namespace test_support::deeds

@@ -1,0 +1,196 @@
+#include "engine/io/settings.h"
+#include "game/app/constants.h"
+#include "game/campaign/heroic_track_panel.h"
+#include "game/data/resources.h"
+#include "game/ui/zeku_score_bar.h"
+#include "tests/kills/deeds.h"
+#include "tests/support/campaign.h"
+#include "tests/support/scenarios.h"
+
+namespace test_support::deeds {
+
+using namespace game;
+
+namespace {
+
+constexpr int kStrongSpecies = 2823;
+constexpr int kTeamSize = 6;
+constexpr int kThunderox = 3104;
+constexpr int kTowerBattle = 16;
+constexpr int kHeroicBattle = 10;
+constexpr const char* kIdleChest = "btn-rect-cir-transparent.png";
+constexpr const char* kCellar = "Sweep the Cellar";
+
+void giveATeam() {
+    for (int i = 0; i < kTeamSize; ++i) giveCreature(kStrongSpecies, 100);
+}
+
+/// Won, on the result screen.
+void fightAndWin(Player& player, FightMode mode) {
+    pickStrongestTeam(player, mode);
+    if (!fightToResult(player)) throw std::runtime_error("the fight before the claim was lost");
+}
+
+void claimAndSettle(Player& player, const char* button) {
+    player.tap(button);
+    dismissLevelUps(player);
+    player.wait(1);
+}
+
+/// A creature of level 30 picked for the first quest of the day.
+Start atTheTavern() {
+    auto player = std::make_unique<Veteran>(2, sameDevice());
+    reachLevel(15);
+    giveCreature(kThunderox, 30);
+    tapBuilding(*player, Building::Tavern);
+    player->tap(kCellar);
+    player->tap("btn-add-troop.png");
+    player->wait(0.6F);
+    player->tapAt(player->pointOf(player->findAll("nodeProductInfo").front()));
+    player->wait(0.6F);
+    return player;
+}
+
+}  // namespace
+
+Start atACampaignVictory() {
+    auto player = std::make_unique<Veteran>(5, sameDevice());
+    for (const int species : {2963, 3201, 3302, 3507, 3607, 2892}) giveCreature(species, 200);
+    reachLevel(20);
+    openTeamSelection(*player);
+    fightAndWin(*player, FightMode::Campaign);
+    player->wait(1.2F);
+    return player;
+}
+
+void claimTheVictory(Player& player) {
+    claimAndSettle(player, "CLAIM");
+}
+
+Start atTheIdleChest() {
+    auto player = std::make_unique<Veteran>(2, sameDevice());
+    tapBuilding(*player, Building::Campaign);
+    player->leaveFor(2 * kHour);
+    player->waitFor(kIdleChest, 6);
+    return player;
+}
+
+void claimTheIdleReward(Player& player) {
+    claimAndSettle(player, kIdleChest);
+}
+
+Start atATowerVictory() {
+    auto player = std::make_unique<Veteran>(kTowerBattle, sameDevice());
+    giveATeam();
+    settings().setInt("OblivionLevel", 9);
+    tapBuilding(*player, Building::Tower);
+    player->wait(1.1F);
+    player->tap("Fight");
+    fightAndWin(*player, FightMode::Tower);
+    return player;
+}
+
+void claimTheFloor(Player& player) {
+    claimAndSettle(player, "Claim");
+}
+
+Start atAHeroicVictory() {
+    auto player = std::make_unique<Veteran>(kHeroicBattle, sameDevice());
+    giveCreature(kStrongSpecies, 100);
+    HeroicTrackPanel::checkIfNecessaryUserDefaultVariablesSavedForTheFirstTime();
+    settings().setInt(kKeyHeroicTrackOpponentHealth, 1);
+    tapBuilding(*player, Building::HeroicTrack);
+    player->step();
+    player->tap("Fight");
+    fightAndWin(*player, FightMode::HeroicTrack);
+    return player;
+}
+
+void claimTheBoss(Player& player) {
+    claimAndSettle(player, "CLAIM");
+}
+
+Start atTheCalendar() {
+    auto player = std::make_unique<Veteran>(2, sameDevice());
+    tapBuilding(*player, Building::DailyBonus);
+    player->step();
+    return player;
+}
+
+void checkInAndClaim(Player& player) {
+    player.tap("Check In");
+    player.wait(0.6F);
+    player.tap("Claim");
+    player.wait(1);
+}
+
+Start atATavernParty() {
+    return atTheTavern();
+}
+
+void startTheQuest(Player& player) {
+    player.tap("Start");
+    player.wait(0.5F);
+}
+
+Start askedToHurryTheQuest() {
+    Start player = atTheTavern();
+    player->tap("Start");
+    setAmount(ResourceId::Bucks, 5);
+    player->tap("Instant");
+    return player;
+}
+
+void hurryTheQuest(Player& player) {
+    player.tap("Yes");
+    player.wait(0.5F);
+}
+
+Start atAFinishedQuest() {
+    Start player = atTheTavern();
+    player->tap("Start");
+    player->moveClock(kHour);
+    player->waitFor("Complete", 10);
+    return player;
+}
+
+void claimTheQuest(Player& player) {
+    player.tap("Complete");
+    player.tap("Claim");
+    player.wait(1);
+}
+
+Start atTheLastPieceOfTheJigsaw() {
+    auto player = std::make_unique<Veteran>(2, sameDevice());
+    setAmount(ResourceId::Bucks, 200);
+    tapBuilding(*player, Building::Jigsaw);
+    // Five free pieces and six paid ones leave one.
+    for (int piece = 0; piece < 11; ++piece) player->tap("claim.png");
+    return player;
+}
+
+void winTheJigsaw(Player& player) {
+    player.tap("claim.png");
+    player.waitFor("OK");
+    player.tap("OK");
+    player.wait(1);
+}
+
+Start atTheProfile() {
+    auto player = std::make_unique<Veteran>(2, sameDevice());
+    settings().setBool(kKeyProfileNameChangedForFree, true);
+    setAmount(ResourceId::Bucks, 200);
+    player->tap(ZEKUScoreBar::sharedManager()->levelButton);
+    player->tap("btn-edit-profile-name.png");
+    player->tap("nameField");
+    player->type("Ann");
+    return player;
+}
+
+void renameForGems(Player& player) {
+    player.tap("btn-rect-cir-green-nor-wide.png");
+    player.tap("Yes");
+    player.wait(0.5F);
+}
+
+}  // namespace test_support::deeds

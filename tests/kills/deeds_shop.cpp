@@ -1,0 +1,152 @@
+#include <stdexcept>
+#include <string>
+
+#include "engine/io/settings.h"
+#include "engine/scene/node.h"
+#include "game/app/constants.h"
+#include "game/data/resources.h"
+#include "game/shop/exchange_panel.h"
+#include "game/village/game_hud.h"
+#include "tests/kills/deeds.h"
+#include "tests/support/builder.h"
+#include "tests/support/scenarios.h"
+
+namespace test_support::deeds {
+
+using namespace game;
+
+namespace {
+
+constexpr int kTriesOfTheOffer = 30;
+constexpr int kTurnsToACard = 40;
+constexpr Vec2 kFreeGround{95, 105};
+
+/// The offer is a toss of a coin, so it is reopened until it is the right one.
+void openOffer(Player& player, const char* title) {
+    for (int attempt = 0; attempt < kTriesOfTheOffer; ++attempt) {
+        openPanel(PanelId::PackOffer);
+        if (player.sees(title)) return;
+        tapClose(player);
+    }
+    throw std::runtime_error(std::string("never saw ") + title);
+}
+
+void turnTo(Player& player, const char* card) {
+    for (int turn = 0; turn < kTurnsToACard && player.find(card) == nullptr; ++turn) {
+        player.turnWheel(engine::frameSize().center(), -1);
+        player.wait(0.3F, 0.1F);
+    }
+}
+
+/// Pays in the stand-in store, and plays on until the goods are given.
+void payAndCollect(Player& player, const char* card) {
+    player.tap(card);
+    player.tap("Buy");
+    player.wait(1);
+    tapClose(player);
+    player.wait(1);
+}
+
+}  // namespace
+
+Launch sameDevice() {
+    return {.prepare = [](Player&) { settings().setString("deviceUuid", "0123456789abcdef0123456789abcdef"); }};
+}
+
+Start atTheCreatureMarket() {
+    auto player = std::make_unique<Veteran>(2, sameDevice());
+    settings().setInt(kKeyGoalNo, 3);
+    settings().setInt(kKeySummonGoalKey, 1);
+    setAmount(ResourceId::Coins, 500);
+    tapBuilding(*player, Building::CreatureMarket);
+    player->tap("btn-tab-element-1.png");
+    return player;
+}
+
+void buyACreature(Player& player) {
+    player.tap("Bumbulb");
+    player.wait(1);
+}
+
+Start atTheHabitatMarket() {
+    auto player = std::make_unique<Builder>(sameDevice());
+    reachLevel(6);
+    openPanel(PanelId::HabitatMarket);
+    player->wait(0.4F);
+    // Chosen and set down: only the last touch pays.
+    player->tap("Fern Glade");
+    player->carry(player->pointOf("constraction-static.png"), kFreeGround);
+    return player;
+}
+
+void buyAHabitat(Player& player) {
+    player.tap("OK");
+    player.wait(1);
+}
+
+Start atThePackOffer() {
+    auto player = std::make_unique<Veteran>(2, sameDevice());
+    openOffer(*player, "Pack Offer");
+    turnTo(*player, "pack2.png");
+    return player;
+}
+
+void buyAPack(Player& player) {
+    payAndCollect(player, "pack2.png");
+}
+
+Start atTheChestOffer() {
+    auto player = std::make_unique<Veteran>(2, sameDevice());
+    openOffer(*player, "Chest Offer");
+    turnTo(*player, "chest1.png");
+    return player;
+}
+
+void buyAChest(Player& player) {
+    payAndCollect(player, "chest1.png");
+}
+
+Start atTheGemShop() {
+    auto player = std::make_unique<Veteran>(2, sameDevice());
+    openPanel(PanelId::GemShop);
+    player->wait(0.4F);
+    return player;
+}
+
+void buyGems(Player& player) {
+    payAndCollect(player, "bucks1.png");
+}
+
+Reach atTheExchange(PanelId exchange) {
+    return [exchange] {
+        auto player = std::make_unique<Veteran>(2, sameDevice());
+        setAmount(ResourceId::Bucks, 100);
+        openPanel(exchange);
+        player->wait(0.4F);
+        return Start(std::move(player));
+    };
+}
+
+Perform takeTheOffer(const char* price) {
+    return [price](Player& player) {
+        player.tap(byText(price).within(player.find<ExchangePanel>()));
+        player.tap(player.sees("Claim") ? "Claim" : "Buy");
+        player.wait(1);
+    };
+}
+
+Start atTheVideo() {
+    auto player = std::make_unique<Veteran>(5, sameDevice());
+    tapBuilding(*player, Building::Video);
+    player->waitFor("View Ad");
+    return player;
+}
+
+void watchAndClaim(Player& player) {
+    player.tap("View Ad");
+    player.waitFor("Claim & Watch Next");
+    player.tap("Claim");
+    player.wait(1.5F);
+}
+
+}  // namespace test_support::deeds

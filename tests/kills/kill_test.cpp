@@ -1,0 +1,97 @@
+#include <fmt/core.h>
+#include <fmt/ranges.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "tests/kills/crash_runs.h"
+#include "tests/kills/deeds.h"
+#include "tests/support/driver.h"
+#include "tests/support/kill_switch.h"
+
+namespace test_support {
+namespace {
+
+/// The deeds that pay, grant or move something, each from the moment before it.
+const std::vector<Deed> kDeeds{
+    {"MarketCreature", deeds::atTheCreatureMarket, deeds::buyACreature},
+    {"MarketHabitat", deeds::atTheHabitatMarket, deeds::buyAHabitat},
+    {"Pack", deeds::atThePackOffer, deeds::buyAPack},
+    {"Chest", deeds::atTheChestOffer, deeds::buyAChest},
+    {"GemBundle", deeds::atTheGemShop, deeds::buyGems},
+    {"CoinExchange", deeds::atTheExchange(game::PanelId::CoinExchange), deeds::takeTheOffer("20")},
+    {"FreeCoins", deeds::atTheExchange(game::PanelId::CoinExchange), deeds::takeTheOffer("Free")},
+    {"FoodExchange", deeds::atTheExchange(game::PanelId::FoodExchange), deeds::takeTheOffer("20")},
+    {"FreeFood", deeds::atTheExchange(game::PanelId::FoodExchange), deeds::takeTheOffer("Free")},
+    {"MaterialExchange", deeds::atTheExchange(game::PanelId::MaterialExchange), deeds::takeTheOffer("30")},
+    {"Video", deeds::atTheVideo, deeds::watchAndClaim},
+    {"Summon", deeds::atTheSummonPanel, deeds::summonFive},
+    {"Fuse", deeds::atTheFusionPanel, deeds::fuse},
+    {"FusionInstant", deeds::atARunningFusion, deeds::finishTheFusionAtOnce},
+    {"FusionClaim", deeds::atACompletedFusion, deeds::claimTheFusion},
+    {"RewardQueue", deeds::atTheRewardQueue, deeds::confirmTheReward},
+    {"LevelUp", deeds::atACreatureCard, deeds::levelUp},
+    {"Evolution", deeds::atTheEvolution, deeds::evolve},
+    {"Sale", deeds::askedToSell, deeds::sell},
+    {"CampaignClaim", deeds::atACampaignVictory, deeds::claimTheVictory},
+    {"IdleClaim", deeds::atTheIdleChest, deeds::claimTheIdleReward},
+    {"TowerClaim", deeds::atATowerVictory, deeds::claimTheFloor},
+    {"HeroicClaim", deeds::atAHeroicVictory, deeds::claimTheBoss},
+    {"DailyBonus", deeds::atTheCalendar, deeds::checkInAndClaim},
+    {"TavernStart", deeds::atATavernParty, deeds::startTheQuest},
+    {"TavernSpeedUp", deeds::askedToHurryTheQuest, deeds::hurryTheQuest},
+    {"TavernClaim", deeds::atAFinishedQuest, deeds::claimTheQuest},
+    {"Jigsaw", deeds::atTheLastPieceOfTheJigsaw, deeds::winTheJigsaw},
+    {"Rename", deeds::atTheProfile, deeds::renameForGems},
+};
+
+/// Removes a child's data folder once it has been judged.
+struct LeftFolder {
+    std::string path;
+    ~LeftFolder() {
+        std::error_code ignored;
+        if (!path.empty()) std::filesystem::remove_all(path, ignored);
+    }
+};
+
+class KillTest : public testing::TestWithParam<Deed> {};
+
+TEST_P(KillTest, EveryWriteLeavesTheWholeDeedOrNone) {
+    installKillSwitch();
+    const Deed& deed = GetParam();
+    const ChildRun whole = playInChild(deed, 0);
+    const LeftFolder wholeFolder{whole.folder};
+    ASSERT_EQ(whole.status, 0) << whole.words;
+    int points = 0;
+    std::int64_t clock = 0;
+    std::istringstream(whole.words) >> points >> clock;
+    ASSERT_GT(points, 0) << "the deed wrote nothing";
+    // The relaunch comes a minute after the crash, whichever write it cut.
+    const std::int64_t relaunchTime = clock + kMinute;
+    const Holdings after = holdingsAfterRelaunch(whole.folder, relaunchTime);
+
+    Holdings before;
+    std::vector<std::string> faults;
+    for (int point = 1; point <= points; ++point) {
+        const ChildRun cut = playInChild(deed, point);
+        const LeftFolder cutFolder{cut.folder};
+        ASSERT_EQ(cut.status, kKilledStatus) << "the run to write " << point << " ended otherwise: " << cut.words;
+        const Holdings found = holdingsAfterRelaunch(cut.folder, relaunchTime);
+        if (point == 1) {
+            // Nothing of the deed has been written yet.
+            before = found;
+            ASSERT_NE(before, after) << "the deed changed nothing";
+        } else if (const std::string part = partOfTheDeed(found, before, after); !part.empty()) {
+            faults.push_back(fmt::format("killed at write {}: {}", point, part));
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << faults.size() << " of " << points << " writes leave part of the deed:\n"
+                                << fmt::format("{}", fmt::join(faults, "\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Deeds, KillTest, testing::ValuesIn(kDeeds),
+                         [](const testing::TestParamInfo<Deed>& deed) { return deed.param.name; });
+
+}  // namespace
+}  // namespace test_support
