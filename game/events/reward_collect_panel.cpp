@@ -103,22 +103,24 @@ void RewardCollectPanel::loadOkButton() {
 
 void RewardCollectPanel::okBtnCallBack() {
     playSound("market-cross.mp3");
-    collectReward();
+    if (!collectReward()) return;
     removeFromParent();
 }
 
-void RewardCollectPanel::collectReward() {
-    for (const QueuedReward& entry : std::exchange(entries, {})) {
-        // A second panel, opened over this one by a late purchase, may have granted it already.
-        if (std::ranges::count(readRewardQueue(), entry) == 0) continue;
-        // Granted and dequeued in one commit; a creature that cannot be saved stays queued.
-        const bool isCreature = entry.type == QueuedReward::kCreature;
-        static_cast<void>(saveTogether([&] {
+bool RewardCollectPanel::collectReward() {
+    // Every card is granted and dequeued in one commit; if a creature cannot be saved, all of them stay queued.
+    const bool collected = saveTogether([this] {
+        for (const QueuedReward& entry : entries) {
+            // A second panel, opened over this one by a late purchase, may have granted it already.
+            if (std::ranges::count(readRewardQueue(), entry) == 0) continue;
+            const bool isCreature = entry.type == QueuedReward::kCreature;
             if (isCreature && ProductData::createProductInDatabase(entry.id, false) == nullptr) return false;
             removeRewardFromGacha(entry.type, entry.id);
-            return true;
-        }));
-    }
+        }
+        return true;
+    });
+    if (collected) entries.clear();
+    return collected;
 }
 
 void RewardCollectPanel::removeFromParentAndCleanup(bool cleanup) {

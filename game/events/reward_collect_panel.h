@@ -28,7 +28,8 @@ private:
     void spreadCards();
     void loadOkButton();
     void okBtnCallBack();
-    void collectReward();
+    /// False when the commit was refused, and then every card stays queued.
+    bool collectReward();
 
     std::vector<QueuedReward> entries;
     /// Those shown so far, in order; the next to reveal is the entry after them.
