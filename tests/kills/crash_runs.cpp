@@ -92,6 +92,28 @@ void readSettings(const std::string& path, Holdings& holdings) {
     if (result == Step::Failed) throw std::runtime_error("settings: " + store.lastError());
 }
 
+/// A countdown is kept as the time of its last update and the seconds then left, and every tick rewrites both; what
+/// a deed moves is when it runs out.
+void foldCountdowns(Holdings& holdings) {
+    const std::string last = "setting last";
+    const std::string updateTime = "UpdateTime";
+    std::vector<std::string> names;
+    for (const auto& [key, value] : holdings) {
+        if (key.starts_with(last) && key.ends_with(updateTime) && key.size() > last.size() + updateTime.size()) {
+            names.push_back(key.substr(last.size(), key.size() - last.size() - updateTime.size()));
+        }
+    }
+    for (const std::string& name : names) {
+        const auto left = holdings.find("setting extraSeconds" + name);
+        if (left == holdings.end()) continue;
+        const std::string lastKey = last + name + updateTime;
+        const long long end = std::stoll(holdings[lastKey]) + std::stoll(left->second);
+        holdings.erase(left);
+        holdings.erase(lastKey);
+        holdings["countdown " + name] = fmt::format("ends at {}", end);
+    }
+}
+
 }  // namespace
 
 void PrintTo(const Deed& deed, std::ostream* stream) {
@@ -132,6 +154,7 @@ Holdings holdingsAfterRelaunch(const std::string& folder, std::int64_t time) {
     Holdings holdings;
     readSave(player.savePath(), holdings);
     readSettings(player.dataFolder().path() + "settings.sqlite", holdings);
+    foldCountdowns(holdings);
     return holdings;
 }
 

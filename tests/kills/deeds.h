@@ -32,7 +32,9 @@ void buyGems(Player& player);
 /// Presses the offer with that price, or "Free", and says yes.
 [[nodiscard]] Perform takeTheOffer(const char* price);
 [[nodiscard]] Start atTheVideo();
-void watchAndClaim(Player& player);
+void watchAVideo(Player& player);
+[[nodiscard]] Start atAWatchedVideo();
+void claimTheVideo(Player& player);
 
 // In the care of creatures.
 [[nodiscard]] Start atTheSummonPanel();

@@ -142,9 +142,19 @@ Start atTheVideo() {
     return player;
 }
 
-void watchAndClaim(Player& player) {
+/// Until its reward is offered: a watched video is owed.
+void watchAVideo(Player& player) {
     player.tap("View Ad");
     player.waitFor("Claim & Watch Next");
+}
+
+Start atAWatchedVideo() {
+    Start player = atTheVideo();
+    watchAVideo(*player);
+    return player;
+}
+
+void claimTheVideo(Player& player) {
     player.tap("Claim");
     player.wait(1.5F);
 }
