@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <stdexcept>
@@ -22,6 +23,7 @@ using engine::Statement;
 using engine::Step;
 
 constexpr float kSettleSeconds = 1.1F;
+constexpr int kFailedStatus = 2;
 
 void say(int channel, const std::string& words) {
     for (std::size_t sent = 0; sent < words.size();) {
@@ -41,24 +43,27 @@ std::string hearAll(int channel) {
 /// The child's side: the data folder on the first line, then the count and the clock, or why it failed.
 [[noreturn]] void playHere(const Deed& deed, int killPoint, int channel) {
     int status = 0;
+    std::string folderLine = "\n";
     std::string words;
     // Never ended, as after a crash: its folder stays for the parent.
     std::unique_ptr<Player> player;
     try {
         player = deed.reach();
-        say(channel, player->dataFolder().path() + "\n");
+        folderLine = player->dataFolder().path() + "\n";
+        say(channel, folderLine);
+        folderLine.clear();
         armKillSwitch(killPoint);
         deed.perform(*player);
         words = fmt::format("{} {}", writesCounted(), player->clock().now());
         if (testing::Test::HasFailure()) {
-            status = 2;
+            status = kFailedStatus;
             words = "it failed, as its output says";
         }
     } catch (const std::exception& error) {
-        status = 3;
+        status = kFailedStatus;
         words = error.what();
     }
-    say(channel, words);
+    say(channel, folderLine + words);
     std::fflush(stdout);
     std::fflush(stderr);
     _exit(status);
@@ -138,13 +143,9 @@ ChildRun playInChild(const Deed& deed, int killPoint) {
     ::waitpid(child, &result, 0);
 
     ChildRun run{.status = WIFEXITED(result) ? WEXITSTATUS(result) : -1, .folder = {}, .words = {}};
-    const std::size_t lineEnd = heard.find('\n');
-    if (lineEnd == std::string::npos) {
-        run.words = heard;
-    } else {
-        run.folder = heard.substr(0, lineEnd);
-        run.words = heard.substr(lineEnd + 1);
-    }
+    const std::size_t lineEnd = std::min(heard.find('\n'), heard.size());
+    run.folder = heard.substr(0, lineEnd);
+    run.words = heard.substr(std::min(lineEnd + 1, heard.size()));
     return run;
 }
 

@@ -78,7 +78,14 @@ TEST_P(KillTest, EveryWriteLeavesTheWholeDeedOrNone) {
         const ChildRun cut = playInChild(deed, point);
         const LeftFolder cutFolder{cut.folder};
         ASSERT_EQ(cut.status, kKilledStatus) << "the run to write " << point << " ended otherwise: " << cut.words;
-        const Holdings found = holdingsAfterRelaunch(cut.folder, relaunchTime);
+        Holdings found;
+        try {
+            found = holdingsAfterRelaunch(cut.folder, relaunchTime);
+        } catch (const std::exception& error) {
+            ASSERT_NE(point, 1) << "the relaunch before the deed failed: " << error.what();
+            faults.push_back(fmt::format("killed at write {}: the relaunch failed: {}", point, error.what()));
+            continue;
+        }
         if (point == 1) {
             // Nothing of the deed has been written yet.
             before = found;
