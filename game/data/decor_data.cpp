@@ -44,7 +44,8 @@ void DecorData::reloadDecorData() {
 }
 
 void DecorData::addDecorData(int activeDecorId) {
-    app().decors.push_back(std::make_unique<DecorData>(create(activeDecorId)));
+    const DecorData* added = app().decors.emplace_back(std::make_unique<DecorData>(create(activeDecorId))).get();
+    whenUndone([added] { std::erase_if(app().decors, [added](const auto& decor) { return decor.get() == added; }); });
 }
 
 bool DecorData::createDecorInDatabase(int decorId, Vec2 tile, int extra) {

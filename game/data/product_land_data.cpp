@@ -1,5 +1,7 @@
 #include "game/data/product_land_data.h"
 
+#include <algorithm>
+
 #include "engine/base/numbers.h"
 #include "game/data/map_placement.h"
 #include "game/data/product_data.h"
@@ -27,7 +29,16 @@ void ProductLandData::reloadProductLandData() {
 }
 
 void ProductLandData::addProductLandData(int myProductLandId) {
-    app().productLands.push_back(std::make_unique<ProductLandData>(create(myProductLandId)));
+    const ProductLandData* added =
+        app().productLands.emplace_back(std::make_unique<ProductLandData>(create(myProductLandId))).get();
+    // A habitat bought by an action that is then refused goes with it.
+    whenUndone([added] {
+        auto& lands = app().productLands;
+        const auto found = std::ranges::find(lands, added, &std::unique_ptr<ProductLandData>::get);
+        if (found == lands.end()) return;
+        if ((*found)->productLandNode) (*found)->productLandNode->removeFromParent();
+        lands.erase(found);
+    });
     loadProductLandObject();
 }
 

@@ -15,6 +15,9 @@ bool isBusy(const ProductData& creature) {
 
 void setBusyMarker(ProductData& creature, int questId) {
     if (!creature.myProduct) return;
+    whenUndone([&creature, before = creature.myProduct->c2] {
+        if (creature.myProduct) creature.myProduct->c2 = before;
+    });
     creature.myProduct->c2 = std::to_string(questId);
     creature.myProduct->updateDatabase();
 }

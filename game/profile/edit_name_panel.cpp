@@ -73,9 +73,12 @@ void EditNamePanel::editButtonCallBack() {
     } else if (typedName.size() > kLongestName) {
         AlertView::ask("Sorry !!!", "Name Is Too Long", {"Ok"}, this, kBadLengthTag);
     } else if (isRenameFree()) {
-        settings().setBool(kKeyProfileNameChangedForFree, true);
-        settings().setString(kKeyProfileName, typedName);
-        returnToProfile();
+        const auto rename = [this] {
+            settings().setBool(kKeyProfileNameChangedForFree, true);
+            settings().setString(kKeyProfileName, typedName);
+            return true;
+        };
+        if (saveTogether(rename)) returnToProfile();
     } else if (Resources::checkResourceAvailable(ResourceId::Bucks, kRenamePrice, false)) {
         AlertView::ask("Attention",
                        "Are you sure to spend " + std::to_string(kRenamePrice) + " Gems to change your profile name?",
@@ -88,10 +91,11 @@ void EditNamePanel::editButtonCallBack() {
 
 void EditNamePanel::alertViewCallBack(int alertTag, int buttonIndex) {
     if (alertTag != kConfirmTag) return;
-    if (buttonIndex == kYes) {
+    const auto rename = [this] {
         settings().setString(kKeyProfileName, typedName);
-        Resources::sharedManager().addResource(ResourceId::Bucks, -kRenamePrice);
-    }
+        return Resources::sharedManager().addResource(ResourceId::Bucks, -kRenamePrice);
+    };
+    if (buttonIndex == kYes && !saveTogether(rename)) return;
     returnToProfile();
 }
 

@@ -34,14 +34,16 @@ void showActions(std::initializer_list<const char*> actions) {
     ZEKUMenu::create(items)->setDelegate(village());
 }
 
-/// Pays for a habitat or a decoration once `save` has stored it.
+/// Stores a habitat or a decoration with `save`, and pays for it, in one commit.
 template <class Kind, class Save>
 void buildOnGrid(const Kind& kind, Save save) {
     const std::string price = fmt::format("1,{};3,{}", kind.coin_price, kind.bucks_price);
-    if (!Resources::checkResourceAvailable(price, true) || !save()) return;
-    Resources::sharedManager().addResourceForBuy(price);
-    app().user->addExperience(kind.build_experience);
-    playSound("habitat-building.mp3");
+    if (!Resources::checkResourceAvailable(price, true)) return;
+    const bool built = saveTogether([&] {
+        return save() && Resources::sharedManager().addResourceForBuy(price) &&
+               app().user->addExperience(kind.build_experience);
+    });
+    if (built) playSound("habitat-building.mp3");
 }
 
 }  // namespace
@@ -210,8 +212,10 @@ void ObjectPlacer::createDecor() const {
 void ObjectPlacer::createProduct() const {
     const std::string price = DBProductInfo::create(catalogueId).price;
     if (!Resources::checkResourceAvailable(price, true)) return;
-    if (ProductData::createProductInDatabase(catalogueId, true) != nullptr)
-        Resources::sharedManager().addResourceForBuy(price);
+    static_cast<void>(saveTogether([&] {
+        return ProductData::createProductInDatabase(catalogueId, true) != nullptr &&
+               Resources::sharedManager().addResourceForBuy(price);
+    }));
 }
 
 void ObjectPlacer::resetMove() {
