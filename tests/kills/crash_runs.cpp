@@ -182,7 +182,7 @@ std::string partOfTheDeed(const Holdings& found, const Holdings& before, const H
         } else if (now == then) {
             undone.push_back(key);
         } else {
-            neither.push_back(fmt::format("{} = {}", key, now));
+            neither.push_back(fmt::format("{} = {} (before: {}; after: {})", key, now, then, later));
         }
     }
     return fmt::format("done: {}; not done: {}{}", fmt::join(done, ", "), fmt::join(undone, ", "),
