@@ -47,6 +47,9 @@ void finishTheFusionAtOnce(Player& player);
 void claimTheFusion(Player& player);
 [[nodiscard]] Start atTheRewardQueue();
 void confirmTheReward(Player& player);
+[[nodiscard]] Start atALongRewardQueue();
+/// The cross takes every card, those not yet turned over too.
+void confirmEveryReward(Player& player);
 [[nodiscard]] Start atACreatureCard();
 void levelUp(Player& player);
 [[nodiscard]] Start atTheEvolution();

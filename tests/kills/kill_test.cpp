@@ -32,6 +32,7 @@ const std::vector<Deed> kDeeds{
     {"FusionInstant", deeds::atARunningFusion, deeds::finishTheFusionAtOnce},
     {"FusionClaim", deeds::atACompletedFusion, deeds::claimTheFusion},
     {"RewardQueue", deeds::atTheRewardQueue, deeds::confirmTheReward},
+    {"RewardQueueCross", deeds::atALongRewardQueue, deeds::confirmEveryReward},
     {"LevelUp", deeds::atACreatureCard, deeds::levelUp},
     {"Evolution", deeds::atTheEvolution, deeds::evolve},
     {"Sale", deeds::askedToSell, deeds::sell},
