@@ -8,10 +8,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <vector>
 
+#include "engine/base/numbers.h"
 #include "engine/io/database.h"
 #include "tests/support/kill_switch.h"
 
@@ -109,13 +111,15 @@ void foldCountdowns(Holdings& holdings) {
         }
     }
     for (const std::string& name : names) {
-        const auto left = holdings.find("setting extraSeconds" + name);
-        if (left == holdings.end()) continue;
-        const std::string lastKey = last + name + updateTime;
-        const long long end = std::stoll(holdings[lastKey]) + std::stoll(left->second);
-        holdings.erase(left);
+        const std::string lastKey = fmt::format("{}{}{}", last, name, updateTime);
+        const std::string leftKey = fmt::format("setting extraSeconds{}", name);
+        const auto left = holdings.find(leftKey);
+        const std::optional<int> updated = engine::parseInt(holdings.at(lastKey));
+        const std::optional<int> secondsLeft = left == holdings.end() ? std::nullopt : engine::parseInt(left->second);
+        if (!updated || !secondsLeft) continue;
         holdings.erase(lastKey);
-        holdings["countdown " + name] = fmt::format("ends at {}", end);
+        holdings.erase(leftKey);
+        holdings[fmt::format("countdown {}", name)] = fmt::format("ends at {}", std::int64_t{*updated} + *secondsLeft);
     }
 }
 
