@@ -72,7 +72,9 @@ std::string hearAll(int channel) {
 }
 
 void readTable(Database& file, const std::string& table, Holdings& holdings) {
-    Statement rows = file.prepare(fmt::format("SELECT rowid, * FROM \"{}\"", table));
+    // Opponents are nobody's holdings: whoever shows them deals them, and deals them again when they are missing.
+    const char* onlyOwned = table == "my_fighter" ? " WHERE ownership = 1" : "";
+    Statement rows = file.prepare(fmt::format("SELECT rowid, * FROM \"{}\"{}", table, onlyOwned));
     Step result = rows.step();
     for (; result == Step::Row; result = rows.step()) {
         std::vector<std::string> values;

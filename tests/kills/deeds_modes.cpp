@@ -169,11 +169,10 @@ Start atTheLastPieceOfTheJigsaw() {
     return player;
 }
 
+/// Until the creature is queued and shown.
 void winTheJigsaw(Player& player) {
     player.tap("claim.png");
     player.waitFor("OK");
-    player.tap("OK");
-    player.wait(1);
 }
 
 Start atTheProfile() {
