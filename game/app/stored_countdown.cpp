@@ -3,6 +3,7 @@
 #include "engine/base/numbers.h"
 #include "engine/io/settings.h"
 #include "game/app/game_app.h"
+#include "game/data/rows/table.h"
 
 namespace game {
 
@@ -17,20 +18,32 @@ int StoredCountdown::secondsSinceUpdate() const {
     return saturate(static_cast<long long>(GameApp::getTime()) - settings().getInt(lastKey));
 }
 
+// The two keys change together, or the countdown would gain or lose the time in between.
+
 int StoredCountdown::tick() {
-    setSecondsLeft(saturate(secondsLeft() - update()));
+    static_cast<void>(saveTogether([this] {
+        setSecondsLeft(saturate(secondsLeft() - update()));
+        return true;
+    }));
     return secondsLeft();
 }
 
 int StoredCountdown::catchUp() {
-    const long long elapsed = update();
-    setSecondsLeft(saturate(secondsLeft() - elapsed % period));
+    long long elapsed = 0;
+    static_cast<void>(saveTogether([&] {
+        elapsed = update();
+        setSecondsLeft(saturate(secondsLeft() - elapsed % period));
+        return true;
+    }));
     return saturate(elapsed / period);
 }
 
 void StoredCountdown::restart() {
-    update();
-    setSecondsLeft(period);
+    static_cast<void>(saveTogether([this] {
+        update();
+        setSecondsLeft(period);
+        return true;
+    }));
 }
 
 void StoredCountdown::setSecondsLeft(int seconds) {

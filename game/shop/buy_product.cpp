@@ -119,12 +119,12 @@ void BuyProduct::buttonClicked(int index) {
     const bool bought = saveTogether([&] {
         if (!Resources::sharedManager().addResourceForBuy(species.price)) return false;
         RewardCollectPanel::addRewardInGacha(QueuedReward::kCreature, species.productid);
+        if (awaitedSummon() == AwaitedSummon::First) noteFirstSummon();
         return true;
     });
     if (!bought) return;
     MarketPanel::sharedManager()->removeFromParent();
     openPanel(PanelId::RewardQueue);
-    if (awaitedSummon() == AwaitedSummon::First) noteFirstSummon();
 }
 
 }  // namespace game

@@ -33,8 +33,10 @@ void InAppController::provideContentForTransaction(const std::string& productId)
         return true;
     });
     if (!granted || !hasCreature) return;
-    // A second panel would read the same queue, and both would hand out what is in it.
-    if (!isRewardPanelOpen()) openPanel(PanelId::RewardQueue);
+    afterCommit([] {
+        // A second panel would read the same queue, and both would hand out what is in it.
+        if (!isRewardPanelOpen()) openPanel(PanelId::RewardQueue);
+    });
 }
 
 void InAppController::startPurchase(const std::string& productId) {
@@ -43,13 +45,17 @@ void InAppController::startPurchase(const std::string& productId) {
 }
 
 void InAppController::onPurchaseSuccess(const std::string& productId) {
-    settings().setBool(kKeyIsInAppPurchased, true);
-    auto* seller = dynamic_cast<InAppControllerDelegate*>(delegate.get());
-    if (seller != nullptr && delegate->isInScene()) {
-        seller->provideContentForTransaction(productId);
-    } else {
-        provideContentForTransaction(productId);
-    }
+    // One commit with the goods, which the seller grants within it.
+    static_cast<void>(saveTogether([&] {
+        settings().setBool(kKeyIsInAppPurchased, true);
+        auto* seller = dynamic_cast<InAppControllerDelegate*>(delegate.get());
+        if (seller != nullptr && delegate->isInScene()) {
+            seller->provideContentForTransaction(productId);
+        } else {
+            provideContentForTransaction(productId);
+        }
+        return true;
+    }));
     stopLoading();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/random.h"
 #include "game/data/reward_data.h"
+#include "game/data/rows/table.h"
 
 namespace game {
 namespace {
@@ -66,7 +67,7 @@ bool PackChestOffer::init() {
 
 void PackChestOffer::provideContentForTransaction(const std::string& productId) {
     PurchasePanel::provideContentForTransaction(productId);
-    if (getInAppUnitIndex(productId) != -1) removeFromParent();
+    if (getInAppUnitIndex(productId) != -1) afterCommit([this] { removeFromParent(); });
 }
 
 void PackChestOffer::fillCard(Node* card, const InAppUnit& unit) {

@@ -124,6 +124,89 @@ TEST_F(Storage, OnlyCommittedTransactionsLast) {
     EXPECT_EQ(query("SELECT group_concat(n) FROM t"), "1");
 }
 
+/// Settings that have joined the transactions of a save beside them.
+class JoinedSettings : public Storage {
+protected:
+    JoinedSettings() {
+        settings.setInt("kept", 1);
+        settings.setInt("gone", 1);
+        EXPECT_TRUE(save.execute("CREATE TABLE wallet(coins)"));
+        EXPECT_TRUE(settings.joinTransactionsOf(save));
+    }
+    ~JoinedSettings() override { settings.leaveTransactions(); }
+
+    [[nodiscard]] std::string owed() {
+        Statement rows = save.prepare("SELECT group_concat(key || '=' || ifnull(value, '-')) FROM pending_settings");
+        return rows.step() == Step::Row ? rows.textAt(0) : "no row";
+    }
+
+    Settings settings{path};
+    Database save{folder.path() + "scores.sqlite"};
+};
+
+TEST_F(JoinedSettings, ReachTheirFileOnlyWhenTheSaveHasCommitted) {
+    int committed = 0;
+    {
+        Transaction outer(save);
+        ASSERT_TRUE(save.execute("INSERT INTO wallet VALUES(5)"));
+        settings.setInt("kept", 2);
+        settings.remove("gone");
+        save.whenCommitted([&] { ++committed; });
+        {
+            Transaction inner(save);
+            settings.setString("new", "x");
+            ASSERT_TRUE(inner.commit());
+        }
+        EXPECT_EQ(settings.getInt("kept"), 2);
+        EXPECT_EQ(query("SELECT group_concat(key || value) FROM settings"), "kept1,gone1");
+        EXPECT_EQ(owed(), "kept=2,gone=-,new=x");
+        EXPECT_EQ(committed, 0);
+        ASSERT_TRUE(outer.commit());
+    }
+    EXPECT_EQ(committed, 1);
+    EXPECT_EQ(query("SELECT group_concat(key || value) FROM settings"), "kept2,newx");
+    EXPECT_EQ(owed(), "");
+}
+
+TEST_F(JoinedSettings, AreAsTheyWereWhenTheSaveIsUndoneOrAStatementFailed) {
+    int undone = 0;
+    for (const bool fails : {false, true}) {
+        Transaction action(save);
+        ASSERT_TRUE(save.execute("INSERT INTO wallet VALUES(5)"));
+        settings.setInt("kept", 7);
+        settings.remove("gone");
+        save.whenUndone([&] { ++undone; });
+        save.whenCommitted([] { ADD_FAILURE() << "an undone transaction ran what waits for its commit"; });
+        if (fails) {
+            EXPECT_FALSE(save.execute("INSERT INTO absent VALUES(1)"));
+            EXPECT_FALSE(action.commit());
+        }
+    }
+    EXPECT_EQ(undone, 2);
+    EXPECT_EQ(settings.getInt("kept"), 1);
+    EXPECT_EQ(settings.getInt("gone"), 1);
+    Statement coins = save.prepare("SELECT count(*) FROM wallet");
+    ASSERT_EQ(coins.step(), Step::Row);
+    EXPECT_EQ(coins.intAt(0), 0);
+    EXPECT_EQ(owed(), "");
+    settings.setInt("kept", 3);
+    EXPECT_EQ(query("SELECT value FROM settings WHERE key = 'kept'"), "3");
+}
+
+TEST_F(Storage, ChangesThatAKillLeftOwingAreFinishedWhenTheSettingsJoinAgain) {
+    Settings(path).setInt("gone", 1);
+    Database save(folder.path() + "scores.sqlite");
+    ASSERT_TRUE(save.executeScript("CREATE TABLE pending_settings(key TEXT PRIMARY KEY, value);"
+                                   "INSERT INTO pending_settings VALUES('claimed', 4), ('gone', NULL)"));
+    Settings settings(path);
+    ASSERT_TRUE(settings.joinTransactionsOf(save));
+    EXPECT_EQ(settings.getInt("claimed"), 4);
+    EXPECT_FALSE(settings.contains("gone"));
+    EXPECT_EQ(query("SELECT group_concat(key || value) FROM settings"), "claimed4");
+    EXPECT_EQ(save.prepare("SELECT * FROM pending_settings").step(), Step::Done);
+    settings.leaveTransactions();
+}
+
 TEST_F(Storage, AFailedReplacementLeavesTheOldFile) {
     ASSERT_TRUE(disk.replace("save", "old"));
     ASSERT_EQ(::symlink("/dev/full", (folder.path() + "save.part").c_str()), 0);

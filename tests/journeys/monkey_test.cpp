@@ -167,6 +167,7 @@ TEST(AFullDisk, IsSurvivedAndLeavesTheSaveAsItWas) {
         const FullDisk disk;
         Monkey monkey(player, seed());
         monkey.kills = false;
+        monkey.mayBeKept = true;
         monkey.play(events(1500));
     }
     player.relaunchAfterKill();

@@ -20,6 +20,8 @@ namespace {
 constexpr int kEventsBetweenChecks = 250;
 /// Enough to sit out the longest fight.
 constexpr int kMostStepsHome = 3000;
+/// Enough to see that a screen keeps it.
+constexpr int kStepsOnAKeepingScreen = 20;
 
 bool takesPresses(const Node& node) {
     return dynamic_cast<const Button*>(&node) != nullptr || dynamic_cast<const ScrollableButton*>(&node) != nullptr ||
@@ -101,7 +103,7 @@ void Monkey::jumpClock() {
 }
 
 void Monkey::findWayHome() {
-    for (int step = 0; step < kMostStepsHome; ++step) {
+    for (int step = 0; step < (mayBeKept ? kStepsOnAKeepingScreen : kMostStepsHome); ++step) {
         if (whatIsInFront() == Engine::current().getScene()) return;
         Node* close = reachableMatch(closeButton().within(whatIsInFront()));
         if (close != nullptr) {
@@ -111,6 +113,7 @@ void Monkey::findWayHome() {
         }
         player.wait(1, 0.5F);
     }
+    if (mayBeKept) return;
     throw std::runtime_error("no way out of " + classOf(*frontScreen()) + ": " + player.screen());
 }
 

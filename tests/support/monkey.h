@@ -23,6 +23,8 @@ public:
 
     /// Whether it also kills and relaunches the game.
     bool kills = true;
+    /// Whether a screen may keep it: on a full disk, a screen that only a claim leaves stays until the claim is saved.
+    bool mayBeKept = false;
 
 private:
     void act();
