@@ -76,7 +76,9 @@ void hurryTheQuest(Player& player);
 void claimTheQuest(Player& player);
 [[nodiscard]] Start atTheLastPieceOfTheJigsaw();
 void winTheJigsaw(Player& player);
-[[nodiscard]] Start atTheProfile();
+/// With a name typed in; the first change of name is free.
+[[nodiscard]] Reach atTheProfile(bool renamedBefore);
+void rename(Player& player);
 void renameForGems(Player& player);
 
 }  // namespace test_support::deeds

@@ -45,7 +45,8 @@ const std::vector<Deed> kDeeds{
     {"TavernSpeedUp", deeds::askedToHurryTheQuest, deeds::hurryTheQuest},
     {"TavernClaim", deeds::atAFinishedQuest, deeds::claimTheQuest},
     {"Jigsaw", deeds::atTheLastPieceOfTheJigsaw, deeds::winTheJigsaw},
-    {"Rename", deeds::atTheProfile, deeds::renameForGems},
+    {"FreeRename", deeds::atTheProfile(false), deeds::rename},
+    {"Rename", deeds::atTheProfile(true), deeds::renameForGems},
 };
 
 /// Removes a child's data folder once it has been judged.
