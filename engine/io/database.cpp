@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <iterator>
 #include <utility>
 
 #include "engine/base/numbers.h"
@@ -178,12 +179,12 @@ Transaction::~Transaction() {
     close();
     Database::Ledger& ledger = *database.ledger;
     ledger.afterCommit.resize(afterCommitBefore);
-    // An undo may open a transaction of its own, so each is taken off before it runs.
-    while (ledger.undos.size() > undosBefore) {
-        const std::function<void()> undo = std::move(ledger.undos.back());
-        ledger.undos.pop_back();
-        undo();
-    }
+    // Taken off first, since an undo may run a transaction of its own.
+    const auto first = ledger.undos.begin() + static_cast<std::ptrdiff_t>(undosBefore);
+    std::vector<std::function<void()>> undos(std::make_move_iterator(first),
+                                             std::make_move_iterator(ledger.undos.end()));
+    ledger.undos.erase(first, ledger.undos.end());
+    for (auto undo = undos.rbegin(); undo != undos.rend(); ++undo) (*undo)();
 }
 
 bool Transaction::commit() {

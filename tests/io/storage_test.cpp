@@ -176,6 +176,8 @@ TEST_F(JoinedSettings, AreAsTheyWereWhenTheSaveIsUndoneOrAStatementFailed) {
         settings.setInt("kept", 7);
         settings.remove("gone");
         save.whenUndone([&] { ++undone; });
+        // An undo may run a transaction of its own, which must not end the others.
+        save.whenUndone([&] { EXPECT_TRUE(Transaction(save).commit()); });
         save.whenCommitted([] { ADD_FAILURE() << "an undone transaction ran what waits for its commit"; });
         if (fails) {
             EXPECT_FALSE(save.execute("INSERT INTO absent VALUES(1)"));
@@ -196,8 +198,9 @@ TEST_F(JoinedSettings, AreAsTheyWereWhenTheSaveIsUndoneOrAStatementFailed) {
 TEST_F(Storage, ChangesThatAKillLeftOwingAreFinishedWhenTheSettingsJoinAgain) {
     Settings(path).setInt("gone", 1);
     Database save(folder.path() + "scores.sqlite");
-    ASSERT_TRUE(save.executeScript("CREATE TABLE pending_settings(key TEXT PRIMARY KEY, value);"
-                                   "INSERT INTO pending_settings VALUES('claimed', 4), ('gone', NULL)"));
+    ASSERT_TRUE(
+        save.executeScript("CREATE TABLE pending_settings(key TEXT PRIMARY KEY, value);"
+                           "INSERT INTO pending_settings VALUES('claimed', 4), ('gone', NULL)"));
     Settings settings(path);
     ASSERT_TRUE(settings.joinTransactionsOf(save));
     EXPECT_EQ(settings.getInt("claimed"), 4);

@@ -1,8 +1,6 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <cstdlib>
 
 #include "engine/base/numbers.h"
@@ -11,6 +9,7 @@
 #include "game/app/build_settings.h"
 #include "game/app/constants.h"
 #include "tests/support/edited_assets.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/monkey.h"
 #include "tests/support/scenarios.h"
 
@@ -139,24 +138,6 @@ INSTANTIATE_TEST_SUITE_P(Stored, Garbage,
                                          "'2147483647,2147483647;-2147483648,-1;,;1,2147483647'",
                                          "'2147483647-2147483647-2147483647-2147483647;2821-2147483647'"));
 
-/// While it lives, no file of this process can be written.
-class FullDisk {
-public:
-    FullDisk() : formerHandler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &former);
-        const rlimit none{0, former.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &former);
-        std::signal(SIGXFSZ, formerHandler);
-    }
-
-private:
-    void (*formerHandler)(int);
-    rlimit former{};
-};
-
 TEST(AFullDisk, IsSurvivedAndLeavesTheSaveAsItWas) {
     Veteran player(20);
     growUp(20);
@@ -164,7 +145,7 @@ TEST(AFullDisk, IsSurvivedAndLeavesTheSaveAsItWas) {
     const auto creatures = player.queryRows("SELECT * FROM my_product");
     player.log().expectError("");
     {
-        const FullDisk disk;
+        const test_support::FullDisk disk;
         Monkey monkey(player, seed());
         monkey.kills = false;
         monkey.mayBeKept = true;
