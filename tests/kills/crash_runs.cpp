@@ -6,11 +6,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <vector>
 
+#include "engine/base/numbers.h"
 #include "engine/io/database.h"
 #include "tests/support/kill_switch.h"
 
@@ -22,6 +25,7 @@ using engine::Statement;
 using engine::Step;
 
 constexpr float kSettleSeconds = 1.1F;
+constexpr int kFailedStatus = 2;
 
 void say(int channel, const std::string& words) {
     for (std::size_t sent = 0; sent < words.size();) {
@@ -41,31 +45,36 @@ std::string hearAll(int channel) {
 /// The child's side: the data folder on the first line, then the count and the clock, or why it failed.
 [[noreturn]] void playHere(const Deed& deed, int killPoint, int channel) {
     int status = 0;
+    std::string folderLine = "\n";
     std::string words;
     // Never ended, as after a crash: its folder stays for the parent.
     std::unique_ptr<Player> player;
     try {
         player = deed.reach();
-        say(channel, player->dataFolder().path() + "\n");
+        folderLine = player->dataFolder().path() + "\n";
+        say(channel, folderLine);
+        folderLine.clear();
         armKillSwitch(killPoint);
         deed.perform(*player);
         words = fmt::format("{} {}", writesCounted(), player->clock().now());
         if (testing::Test::HasFailure()) {
-            status = 2;
+            status = kFailedStatus;
             words = "it failed, as its output says";
         }
     } catch (const std::exception& error) {
-        status = 3;
+        status = kFailedStatus;
         words = error.what();
     }
-    say(channel, words);
+    say(channel, folderLine + words);
     std::fflush(stdout);
     std::fflush(stderr);
     _exit(status);
 }
 
 void readTable(Database& file, const std::string& table, Holdings& holdings) {
-    Statement rows = file.prepare(fmt::format("SELECT rowid, * FROM \"{}\"", table));
+    // Opponents are nobody's holdings: whoever shows them deals them, and deals them again when they are missing.
+    const char* onlyOwned = table == "my_fighter" ? " WHERE ownership = 1" : "";
+    Statement rows = file.prepare(fmt::format("SELECT rowid, * FROM \"{}\"{}", table, onlyOwned));
     Step result = rows.step();
     for (; result == Step::Row; result = rows.step()) {
         std::vector<std::string> values;
@@ -92,6 +101,30 @@ void readSettings(const std::string& path, Holdings& holdings) {
     if (result == Step::Failed) throw std::runtime_error("settings: " + store.lastError());
 }
 
+/// A countdown is kept as the time of its last update and the seconds then left, and every tick rewrites both; what
+/// a deed moves is when it runs out.
+void foldCountdowns(Holdings& holdings) {
+    const std::string last = "setting last";
+    const std::string updateTime = "UpdateTime";
+    std::vector<std::string> names;
+    for (const auto& [key, value] : holdings) {
+        if (key.starts_with(last) && key.ends_with(updateTime) && key.size() > last.size() + updateTime.size()) {
+            names.push_back(key.substr(last.size(), key.size() - last.size() - updateTime.size()));
+        }
+    }
+    for (const std::string& name : names) {
+        const std::string lastKey = fmt::format("{}{}{}", last, name, updateTime);
+        const std::string leftKey = fmt::format("setting extraSeconds{}", name);
+        const auto left = holdings.find(leftKey);
+        const std::optional<int> updated = engine::parseInt(holdings.at(lastKey));
+        const std::optional<int> secondsLeft = left == holdings.end() ? std::nullopt : engine::parseInt(left->second);
+        if (!updated || !secondsLeft) continue;
+        holdings.erase(lastKey);
+        holdings.erase(leftKey);
+        holdings[fmt::format("countdown {}", name)] = fmt::format("ends at {}", std::int64_t{*updated} + *secondsLeft);
+    }
+}
+
 }  // namespace
 
 void PrintTo(const Deed& deed, std::ostream* stream) {
@@ -116,13 +149,9 @@ ChildRun playInChild(const Deed& deed, int killPoint) {
     ::waitpid(child, &result, 0);
 
     ChildRun run{.status = WIFEXITED(result) ? WEXITSTATUS(result) : -1, .folder = {}, .words = {}};
-    const std::size_t lineEnd = heard.find('\n');
-    if (lineEnd == std::string::npos) {
-        run.words = heard;
-    } else {
-        run.folder = heard.substr(0, lineEnd);
-        run.words = heard.substr(lineEnd + 1);
-    }
+    const std::size_t lineEnd = std::min(heard.find('\n'), heard.size());
+    run.folder = heard.substr(0, lineEnd);
+    run.words = heard.substr(std::min(lineEnd + 1, heard.size()));
     return run;
 }
 
@@ -132,6 +161,7 @@ Holdings holdingsAfterRelaunch(const std::string& folder, std::int64_t time) {
     Holdings holdings;
     readSave(player.savePath(), holdings);
     readSettings(player.dataFolder().path() + "settings.sqlite", holdings);
+    foldCountdowns(holdings);
     return holdings;
 }
 
@@ -158,7 +188,7 @@ std::string partOfTheDeed(const Holdings& found, const Holdings& before, const H
         } else if (now == then) {
             undone.push_back(key);
         } else {
-            neither.push_back(fmt::format("{} = {}", key, now));
+            neither.push_back(fmt::format("{} = {} (before: {}; after: {})", key, now, then, later));
         }
     }
     return fmt::format("done: {}; not done: {}{}", fmt::join(done, ", "), fmt::join(undone, ", "),

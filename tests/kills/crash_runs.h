@@ -37,7 +37,8 @@ struct ChildRun {
 /// Plays the deed in a child process: counts its writes when the point is 0, and is ended at that write otherwise.
 [[nodiscard]] ChildRun playInChild(const Deed& deed, int killPoint);
 
-/// Every row of the save and every setting, by "table rowid" and "setting key".
+/// Every row of the save but the opponents, and every setting, by "table rowid" and "setting key"; a countdown's two
+/// settings are one "countdown name", the time at which it runs out.
 using Holdings = std::map<std::string, std::string>;
 
 /// Launches the game on a copy of the folder at that time, lets it settle, and reads both files.

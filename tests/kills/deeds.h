@@ -32,7 +32,9 @@ void buyGems(Player& player);
 /// Presses the offer with that price, or "Free", and says yes.
 [[nodiscard]] Perform takeTheOffer(const char* price);
 [[nodiscard]] Start atTheVideo();
-void watchAndClaim(Player& player);
+void watchAVideo(Player& player);
+[[nodiscard]] Start atAWatchedVideo();
+void claimTheVideo(Player& player);
 
 // In the care of creatures.
 [[nodiscard]] Start atTheSummonPanel();
@@ -45,6 +47,9 @@ void finishTheFusionAtOnce(Player& player);
 void claimTheFusion(Player& player);
 [[nodiscard]] Start atTheRewardQueue();
 void confirmTheReward(Player& player);
+[[nodiscard]] Start atALongRewardQueue();
+/// The cross takes every card, those not yet turned over too.
+void confirmEveryReward(Player& player);
 [[nodiscard]] Start atACreatureCard();
 void levelUp(Player& player);
 [[nodiscard]] Start atTheEvolution();
@@ -71,7 +76,9 @@ void hurryTheQuest(Player& player);
 void claimTheQuest(Player& player);
 [[nodiscard]] Start atTheLastPieceOfTheJigsaw();
 void winTheJigsaw(Player& player);
-[[nodiscard]] Start atTheProfile();
+/// With a name typed in; the first change of name is free.
+[[nodiscard]] Reach atTheProfile(bool renamedBefore);
+void rename(Player& player);
 void renameForGems(Player& player);
 
 }  // namespace test_support::deeds

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "game/care/fusion_panel.h"
 #include "game/care/my_collection.h"
@@ -103,16 +104,31 @@ void claimTheFusion(Player& player) {
     player.wait(1);
 }
 
-Start atTheRewardQueue() {
+/// The panel of the queue, over those creatures.
+Start withQueued(const std::vector<int>& species) {
     auto player = std::make_unique<Veteran>(2, sameDevice());
-    RewardCollectPanel::addRewardInGacha(QueuedReward::kCreature, kThunderox);
+    for (const int id : species) RewardCollectPanel::addRewardInGacha(QueuedReward::kCreature, id);
     openPanel(PanelId::RewardQueue);
+    return player;
+}
+
+Start atTheRewardQueue() {
+    Start player = withQueued({kThunderox});
     player->waitFor("OK", 3);
     return player;
 }
 
 void confirmTheReward(Player& player) {
     player.tap("OK");
+    player.wait(1);
+}
+
+Start atALongRewardQueue() {
+    return withQueued({kThunderox, kPlugpup, kThunderox});
+}
+
+void confirmEveryReward(Player& player) {
+    tapClose(player);
     player.wait(1);
 }
 

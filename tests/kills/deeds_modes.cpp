@@ -169,22 +169,28 @@ Start atTheLastPieceOfTheJigsaw() {
     return player;
 }
 
+/// Until the creature is queued and shown.
 void winTheJigsaw(Player& player) {
     player.tap("claim.png");
     player.waitFor("OK");
-    player.tap("OK");
-    player.wait(1);
 }
 
-Start atTheProfile() {
-    auto player = std::make_unique<Veteran>(2, sameDevice());
-    settings().setBool(kKeyProfileNameChangedForFree, true);
-    setAmount(ResourceId::Bucks, 200);
-    player->tap(ZEKUScoreBar::sharedManager()->levelButton);
-    player->tap("btn-edit-profile-name.png");
-    player->tap("nameField");
-    player->type("Ann");
-    return player;
+Reach atTheProfile(bool renamedBefore) {
+    return [renamedBefore] {
+        auto player = std::make_unique<Veteran>(2, sameDevice());
+        settings().setBool(kKeyProfileNameChangedForFree, renamedBefore);
+        setAmount(ResourceId::Bucks, 200);
+        player->tap(ZEKUScoreBar::sharedManager()->levelButton);
+        player->tap("btn-edit-profile-name.png");
+        player->tap("nameField");
+        player->type("Ann");
+        return Start(std::move(player));
+    };
+}
+
+void rename(Player& player) {
+    player.tap("btn-rect-cir-green-nor-wide.png");
+    player.wait(0.5F);
 }
 
 void renameForGems(Player& player) {

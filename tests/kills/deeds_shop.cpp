@@ -38,12 +38,11 @@ void turnTo(Player& player, const char* card) {
     }
 }
 
-/// Pays in the stand-in store, and plays on until the goods are given.
-void payAndCollect(Player& player, const char* card) {
+/// Pays in the stand-in store, and plays on until the goods are given: a creature waits in the reward queue, whose
+/// confirmation is a deed of its own.
+void pay(Player& player, const char* card) {
     player.tap(card);
     player.tap("Buy");
-    player.wait(1);
-    tapClose(player);
     player.wait(1);
 }
 
@@ -92,7 +91,7 @@ Start atThePackOffer() {
 }
 
 void buyAPack(Player& player) {
-    payAndCollect(player, "pack2.png");
+    pay(player, "pack2.png");
 }
 
 Start atTheChestOffer() {
@@ -103,7 +102,7 @@ Start atTheChestOffer() {
 }
 
 void buyAChest(Player& player) {
-    payAndCollect(player, "chest1.png");
+    pay(player, "chest1.png");
 }
 
 Start atTheGemShop() {
@@ -114,7 +113,7 @@ Start atTheGemShop() {
 }
 
 void buyGems(Player& player) {
-    payAndCollect(player, "bucks1.png");
+    pay(player, "bucks1.png");
 }
 
 Reach atTheExchange(PanelId exchange) {
@@ -142,9 +141,19 @@ Start atTheVideo() {
     return player;
 }
 
-void watchAndClaim(Player& player) {
+/// Until its reward is offered: a watched video is owed.
+void watchAVideo(Player& player) {
     player.tap("View Ad");
     player.waitFor("Claim & Watch Next");
+}
+
+Start atAWatchedVideo() {
+    Start player = atTheVideo();
+    watchAVideo(*player);
+    return player;
+}
+
+void claimTheVideo(Player& player) {
     player.tap("Claim");
     player.wait(1.5F);
 }

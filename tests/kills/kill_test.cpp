@@ -25,12 +25,14 @@ const std::vector<Deed> kDeeds{
     {"FoodExchange", deeds::atTheExchange(game::PanelId::FoodExchange), deeds::takeTheOffer("20")},
     {"FreeFood", deeds::atTheExchange(game::PanelId::FoodExchange), deeds::takeTheOffer("Free")},
     {"MaterialExchange", deeds::atTheExchange(game::PanelId::MaterialExchange), deeds::takeTheOffer("30")},
-    {"Video", deeds::atTheVideo, deeds::watchAndClaim},
+    {"WatchVideo", deeds::atTheVideo, deeds::watchAVideo},
+    {"VideoClaim", deeds::atAWatchedVideo, deeds::claimTheVideo},
     {"Summon", deeds::atTheSummonPanel, deeds::summonFive},
     {"Fuse", deeds::atTheFusionPanel, deeds::fuse},
     {"FusionInstant", deeds::atARunningFusion, deeds::finishTheFusionAtOnce},
     {"FusionClaim", deeds::atACompletedFusion, deeds::claimTheFusion},
     {"RewardQueue", deeds::atTheRewardQueue, deeds::confirmTheReward},
+    {"RewardQueueCross", deeds::atALongRewardQueue, deeds::confirmEveryReward},
     {"LevelUp", deeds::atACreatureCard, deeds::levelUp},
     {"Evolution", deeds::atTheEvolution, deeds::evolve},
     {"Sale", deeds::askedToSell, deeds::sell},
@@ -43,7 +45,8 @@ const std::vector<Deed> kDeeds{
     {"TavernSpeedUp", deeds::askedToHurryTheQuest, deeds::hurryTheQuest},
     {"TavernClaim", deeds::atAFinishedQuest, deeds::claimTheQuest},
     {"Jigsaw", deeds::atTheLastPieceOfTheJigsaw, deeds::winTheJigsaw},
-    {"Rename", deeds::atTheProfile, deeds::renameForGems},
+    {"FreeRename", deeds::atTheProfile(false), deeds::rename},
+    {"Rename", deeds::atTheProfile(true), deeds::renameForGems},
 };
 
 /// Removes a child's data folder once it has been judged.
@@ -77,7 +80,14 @@ TEST_P(KillTest, EveryWriteLeavesTheWholeDeedOrNone) {
         const ChildRun cut = playInChild(deed, point);
         const LeftFolder cutFolder{cut.folder};
         ASSERT_EQ(cut.status, kKilledStatus) << "the run to write " << point << " ended otherwise: " << cut.words;
-        const Holdings found = holdingsAfterRelaunch(cut.folder, relaunchTime);
+        Holdings found;
+        try {
+            found = holdingsAfterRelaunch(cut.folder, relaunchTime);
+        } catch (const std::exception& error) {
+            ASSERT_NE(point, 1) << "the relaunch before the deed failed: " << error.what();
+            faults.push_back(fmt::format("killed at write {}: the relaunch failed: {}", point, error.what()));
+            continue;
+        }
         if (point == 1) {
             // Nothing of the deed has been written yet.
             before = found;
