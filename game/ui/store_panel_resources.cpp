@@ -7,7 +7,7 @@ namespace game {
 namespace {
 
 /// The plus at a bar's left end, with a little air on either side of the amount.
-constexpr float kPlusRoom = 40;
+constexpr float kPlusRoom = 48;
 
 }  // namespace
 
