@@ -28,6 +28,8 @@ TEST(WindowEdge, CutsWhatIsPartlyOutsideAndNotWhatIsInsideGoneHiddenOrFaded) {
         bool visible;
         int opacity;
         bool cut;
+        /// Wider than the window, with the text in its middle.
+        bool boxed = false;
     };
     const Case cases[] = {
         {"inside", {640, 360}, true, kOpaque, false},
@@ -36,10 +38,13 @@ TEST(WindowEdge, CutsWhatIsPartlyOutsideAndNotWhatIsInsideGoneHiddenOrFaded) {
         {"wholly outside", {1500, 360}, true, kOpaque, false},
         {"hidden", {20, 360}, false, kOpaque, false},
         {"faded out", {20, 360}, true, 0, false},
+        {"in a box that runs past both edges", {640, 360}, true, kOpaque, false, true},
     };
     for (const Case& one : cases) {
         Stage stage;
-        addLabel(stage.scene(), one.at)->place({.opacity = one.opacity, .visible = one.visible});
+        Label* label = addLabel(stage.scene(), one.at);
+        label->place({.opacity = one.opacity, .visible = one.visible});
+        if (one.boxed) label->box({1600, 60})->align(Align::Center);
         EXPECT_EQ(!cutByTheWindow().empty(), one.cut) << one.where;
     }
 }
