@@ -11,11 +11,12 @@ add_piece('Replace/Button/btn-rect-cir-green-nor-wide.png', 270, 60, button_face
 add_piece('Replace/Button/btn-rect-green.png', 160, 60, button_face, GREEN)
 add_piece('Images/Button/btn-alert-view.png', 170, 60, button_face, '#FFD85A')
 add_piece('Images/Button/btn-edit-profile-name.png', 52, 52, button_face, BLUE, '', pencil_icon)
-add_piece('Images/Button/battle-specification-btn.png', 130, 56, button_face, '#FF9A3D')
+# Narrow, since it stands beside the creature's card and both must fit the narrowest layout.
+add_piece('Images/Button/battle-specification-btn.png', 112, 56, button_face, '#FF9A3D')
 add_piece('Replace/Store/btn-test-anim-age-seq.png', 90, 58, button_face, BLUE)
 
-# Only a touch area: the idle claim's body is its whole look.
-add_picture('Replace/Button/btn-rect-cir-transparent.png', 280, 90, lambda: '', density=1)
+# Only a touch area: the idle claim's body is its whole look. It stands near the window's right edge.
+add_picture('Replace/Button/btn-rect-cir-transparent.png', 180, 90, lambda: '', density=1)
 
 add_icon('Images/Button/btn-league.png', 128, lambda: egg_icon('#B98AF5'))
 add_icon('default-egg.png', 128, lambda: egg_icon(SNOW))

@@ -29,10 +29,11 @@ for stat, icon in {'health': heart_icon, 'attack': sword_icon, 'defence': shield
     add_icon(f'{DETAIL}{stat}-icon.png', 42, icon)
 
 
-@picture(DETAIL + 'bg-product-update-info.png', 420, 540)
+@picture(DETAIL + 'bg-product-update-info.png', 400, 540)
 def info_card():
-    """The frame is thin, since the prices and the stats run almost from edge to edge."""
-    return at(0, 6, dark_panel(420, 534, GOLD, 5)) + header(420, 86, '#7A55D1')
+    """The frame is thin, since the prices and the stats run almost from edge to edge. With the sale button beside
+    it, the card reaches no further than 502 points right of the window's middle."""
+    return at(0, 6, dark_panel(400, 534, GOLD, 5)) + header(400, 86, '#7A55D1')
 
 
 @picture(DETAIL + 'bg-single-fighter-info.png', 86, 104)
@@ -52,9 +53,9 @@ def gain_row():
     return flat(box(20, 2, 294, 32, 16), NIGHT, .5) + at(210, 18, arrow_icon(), .68)
 
 
-@picture('Images/Button/feed-panel-sell-icon.png', 104, 48)
+@picture('Images/Button/feed-panel-sell-icon.png', 96, 48)
 def sell_sign():
-    return at(28, 22, food(), .72) + lettering(72, 20, 'Sell', 26, 60, outline_colour=ink('#FF9A3D'))
+    return at(24, 22, food(), .72) + lettering(65, 20, 'Sell', 26, 54, outline_colour=ink('#FF9A3D'))
 
 
 @picture(COLLECTION + 'fusion-button.png', 84, 116)

@@ -68,4 +68,5 @@ def card_rack():
 
 add_icon('Replace/Store/ProductUpdate/power-icon.png', 40, lambda: round_icon(RED) + at(0, 0, bolt_icon(), .72),
          density=4)
-add_piece('Replace/Simulation/btn-product-cell.png', 140, 140, tile, BLUE)
+# Seven of them stand in a row on the developer's menu.
+add_piece('Replace/Simulation/btn-product-cell.png', 124, 124, tile, BLUE)

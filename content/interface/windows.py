@@ -50,7 +50,8 @@ add_piece(STORE + 'bg-store-panel-small-top.png', 760, 88, header)
 add_piece(STORE + 'bg-store-panel-small.png', 760, 530, titled, 88, BLUE, dark_panel, density=1.5)
 # Three and a half cards wide, so that the row plainly goes on.
 add_piece(STORE + 'bg-pack-offer-iap.png', 940, 520, titled, 78, BLUE, dark_panel, density=1.5)
-add_piece(STORE + 'btn-test-anim-product.png', 250, 176, tile, TWILIGHT)
+# Low enough for the captions under the lower row to stay in the narrowest layouts.
+add_piece(STORE + 'btn-test-anim-product.png', 250, 160, tile, TWILIGHT)
 add_piece(STORE + 'upgrade-progress-bar-back.png', 200, 36, bar_track, GOLD)
 add_piece(STORE + 'upgrade-progress-bar-over.png', 186, 22, bar_fill, GREEN)
 add_piece(STORE + 'ProductUpdate/bg-product-evolve-info.png', 760, 480, dusk_window, density=1.5)

@@ -1,6 +1,7 @@
 #include "engine/text/label.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/resources.h"
 
@@ -39,16 +40,26 @@ void Label::setText(std::string_view text) {
 }
 
 float Label::getFontSize() const {
-    return format.fontSize;
+    return wantedSize;
 }
 
 void Label::setFontSize(float fontSize) {
-    format.fontSize = std::max(0.F, fontSize);
+    wantedSize = std::max(0.F, fontSize);
     layOut();
 }
 
 Label* Label::box(Size size) {
     format.box = size;
+    layOut();
+    return this;
+}
+
+Rect Label::getTextRect() const {
+    return layout.lines;
+}
+
+Label* Label::fitWidth(float width) {
+    roomWidth = std::max(0.F, width);
     layOut();
     return this;
 }
@@ -93,8 +104,20 @@ float Label::boldSpread() const {
 
 void Label::layOut() {
     if (!font) font = resources().font({});
-    format.letterSpacing = 2 * boldSpread();
-    layout = layOutText(content, *font, format);
+    const auto layOutAt = [this](float fontSize) {
+        format.fontSize = fontSize;
+        format.letterSpacing = 2 * boldSpread();
+        layout = layOutText(content, *font, format);
+    };
+    layOutAt(wantedSize);
+    if (roomWidth > 0) {
+        // Measured unwrapped, since a box would break a long number between its digits. Every width in a line grows
+        // with the font size, so one more try is enough.
+        const Size box = std::exchange(format.box, {0, format.box.height});
+        const float natural = layOutText(content, *font, format).lines.width;
+        format.box = box;
+        if (natural > roomWidth) layOutAt(wantedSize * roomWidth / natural);
+    }
     setContentSize(layout.size);
 }
 

@@ -28,6 +28,11 @@ public:
     /// Wraps the text in a box, which becomes the content size; a side of 0 follows the text. Text that is larger
     /// than its box is still drawn.
     Label* box(Size size);
+    /// Where the lines of text stand in the content, which is the box when there is one.
+    [[nodiscard]] Rect getTextRect() const;
+    /// From now on the letters shrink, whatever the text, as far as its longest line needs to be that wide, which
+    /// is no wider than the box; 0 lets them be. The font size stays the one asked for.
+    Label* fitWidth(float width);
     Label* align(Align horizontal, VerticalAlign vertical = VerticalAlign::Center);
     Label* color(Color letters);
     Label* outline(Color color, float width, int opacity = kOpaque);
@@ -43,6 +48,8 @@ private:
     void layOut();
 
     std::string content;
+    float wantedSize = 0;
+    float roomWidth = 0;
     std::shared_ptr<Font> font;
     TextFormat format;
     TextLayout layout;

@@ -102,6 +102,8 @@ TextLayout layOutText(std::string_view text, Font& font, const TextFormat& forma
                    format.box.height > 0 ? format.box.height : natural.height};
     const float top = layout.size.height - (layout.size.height - natural.height) * leadingShare(format.vertical);
     float baseline = top - (lineHeight + font.capitalHeight() * format.fontSize) / 2;
+    layout.lines = {(layout.size.width - natural.width) * leadingShare(format.horizontal), top - natural.height,
+                    natural.width, natural.height};
     for (const Line& line : lines) {
         const Vec2 start{(layout.size.width - line.width) * leadingShare(format.horizontal), baseline};
         for (const auto& [code, pen] : line.letters) {

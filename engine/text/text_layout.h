@@ -32,6 +32,8 @@ struct TextLayout {
 
     std::vector<Letter> letters;
     Size size;
+    /// Where the lines stand in the box: a text larger than its box passes its sides.
+    Rect lines;
 };
 
 /// Breaks lines at `\n` and, in a box, between words; a word wider than the box is broken between its letters.

@@ -60,7 +60,8 @@ void SimAutoReward::loadClaimButton() {
 
 void SimAutoReward::loadReward() {
     Node* holder = add(Node::create(), {.at = panelSize.center() + scaled(0, -150)});
-    addSprite(holder, kReplaceUKOMapPath + "bg-idle-reward.png", {.at = scaled(0, -10), .scale = uiScale()});
+    narrowTo(addSprite(holder, kReplaceUKOMapPath + "bg-idle-reward.png", {.at = scaled(0, -10), .scale = uiScale()}),
+             panelSize.width);
     Label* caption = addLabelShadow(createLabel("Auto Battle", 28 * uiScale()));
     holder->add(caption->box(scaledSize(400, 60))->align(Align::Left), {.at = scaled(-320, -10), .color = kWhite});
     coinLabel = addChip(holder, ResourceId::Coins, -80);

@@ -99,8 +99,12 @@ void JigsawMainNode::loadResourceBarAtRight() {
     const Vec2 rightEnd{bar->getContentSize().width, middleOf(bar).y};
     addSprite(bar, kImagesMinigameMinigameJigsawPath + "health-score-bar.png", {.at = rightEnd});
 
+    // A long amount shrinks between the plus at the bar's left end and the gem.
+    constexpr float kGemInset = 28;
+    constexpr float kPlusEnd = 32;
     Label* amount = bar->add(JigsawControls::createGlowingLabel({}, "Georgia Bold.ttf", 26),
-                             {.at = rightEnd - Vec2{28, 0}, .anchor = Vec2{1, 0.5F}});
+                             {.at = rightEnd - Vec2{kGemInset, 0}, .anchor = Vec2{1, 0.5F}});
+    amount->fitWidth(rightEnd.x - kGemInset - kPlusEnd);
     // The gem shop opens over this panel, so more than a claim can change the amount.
     const auto showAmount = [amount](float) { amount->setText(jigsaw::getStringFromValue(bucks())); };
     showAmount(0);

@@ -41,6 +41,10 @@ void stretchTo(Node* node, Size size) {
     node->setScale(scaleForWidth(node, size.width), height > 0 ? size.height / height : 1);
 }
 
+void narrowTo(Node* node, float width) {
+    if (node->getScaledSize().width > width) node->setScaleX(scaleForWidth(node, width));
+}
+
 Sprite* addSprite(Node* parent, std::string_view picture, const Placement& placement) {
     return parent->add(Sprite::create(picture), placement);
 }

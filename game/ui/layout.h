@@ -25,6 +25,8 @@ class ProductBody;
 [[nodiscard]] float scaleForWidth(const Node* node, float width);
 /// Scales the node's two axes apart, so that it covers that size.
 void stretchTo(Node* node, Size size);
+/// Narrows the node along x alone, when it is wider than that.
+void narrowTo(Node* node, float width);
 
 Sprite* addSprite(Node* parent, std::string_view picture, const Placement& placement = {});
 

@@ -4,6 +4,12 @@
 #include "game/ui/wallet_labels.h"
 
 namespace game {
+namespace {
+
+/// The plus at a bar's left end, with a little air on either side of the amount.
+constexpr float kPlusRoom = 48;
+
+}  // namespace
 
 Node* StorePanel::loadResourceData(AnyResourceId resource, int amount, bool unscaled) {
     const float k = unscaled ? 1 : uiScale();
@@ -15,8 +21,8 @@ Node* StorePanel::loadResourceData(AnyResourceId resource, int amount, bool unsc
     Sprite* icon = addSprite(chip, resourceIcon(resource), {.name = "imgResource"});
     icon->setScale(scaleForWidth(icon, 48 * k));
     const Size iconSize = icon->getScaledSize();
-    chip->add(createLabel(getStringFromValue(amount), 24 * k)->box({100 * k, 30 * k})->align(Align::Left),
-              {.at = Vec2{1.5F * iconSize.width + 10 * k, 0}, .name = "lblResource"});
+    Label* label = createLabel(getStringFromValue(amount), 24 * k)->box({100 * k, 30 * k})->align(Align::Left);
+    chip->add(label->fitWidth(100 * k), {.at = Vec2{1.5F * iconSize.width + 10 * k, 0}, .name = "lblResource"});
     chip->setContentSize({iconSize.width + 100 * k, iconSize.height});
     return chip;
 }
@@ -46,7 +52,9 @@ Node* StorePanel::loadResourceScorBar(AnyResourceId resource, int amount) {
     const float iconWidth = icon->getScaledSize().width;
     icon->setPosition({(size.width - iconWidth) / 2 - 4 * s, 0});
 
-    bar->add(addLabelShadow(createLabel(getStringFromValue(amount), 24 * s))->box(size)->align(Align::Right),
+    // Long amounts shrink, keeping clear of the plus at the bar's left end.
+    Label* label = addLabelShadow(createLabel(getStringFromValue(amount), 24 * s))->box(size)->align(Align::Right);
+    bar->add(label->fitWidth(size.width - iconWidth - kPlusRoom * s),
              {.at = Vec2{-iconWidth - 5 * s, 0}, .z = 10, .name = "lblResourceAmount", .color = kWhite});
     return bar;
 }

@@ -68,6 +68,35 @@ TEST(Text, AlignsInItsBoxAndOverflowsASmallOne) {
     EXPECT_NEAR(penIn({100, 60}, Align::Left, VerticalAlign::Top).y, natural.y + 60 - letter.height, 0.01);
     EXPECT_NEAR(penIn({100, 60}, Align::Left, VerticalAlign::Bottom).y, natural.y, 0.01);
     EXPECT_NEAR(penIn({100, 4}, Align::Center, VerticalAlign::Center).y, natural.y + (4 - letter.height) / 2, 0.01);
+
+    const auto linesIn = [&font](Size box, Align horizontal, VerticalAlign vertical) {
+        return layOutText("H", font, {kSize, 0, box, horizontal, vertical}).lines;
+    };
+    EXPECT_EQ(linesIn({100, 60}, Align::Right, VerticalAlign::Top),
+              (Rect{100 - letter.width, 60 - letter.height, letter.width, letter.height}));
+    EXPECT_EQ(linesIn({4, 4}, Align::Center, VerticalAlign::Center),
+              (Rect{(4 - letter.width) / 2, (4 - letter.height) / 2, letter.width, letter.height}));
+}
+
+TEST(Text, ShrinksToItsRoomWhateverTheTextBecomes) {
+    const Stage stage;
+    const float room = sizeOf("2147 M").width / 2;
+    Label* label = Label::create("1", kFont, kSize)->box({300, 40})->align(Align::Right)->fitWidth(room);
+    EXPECT_EQ(label->getTextRect().width, sizeOf("1").width);
+
+    label->setText("2147 M");
+    EXPECT_NEAR(label->getTextRect().width, room, 0.5);
+    EXPECT_NEAR(label->getTextRect().right(), 300, 0.01);
+    EXPECT_EQ(label->getFontSize(), kSize);
+    EXPECT_EQ(label->getContentSize(), (Size{300, 40}));
+
+    label->setText("1");
+    EXPECT_EQ(label->getTextRect().width, sizeOf("1").width);
+
+    // A box as narrow as the room would otherwise break the number between its digits.
+    label->box({room, 40})->setText("123456789");
+    EXPECT_NEAR(label->getTextRect().width, room, 0.5);
+    EXPECT_LT(label->getTextRect().height, sizeOf("1").height);
 }
 
 TEST(Text, KeepsItsOutlineColourWhenRecoloured) {

@@ -1,6 +1,7 @@
 #include "tests/support/driver.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,7 @@
 #include "engine/platform/offscreen_surface.h"
 #include "engine/text/label.h"
 #include "tests/support/scene_search.h"
+#include "tests/support/window_edge.h"
 
 namespace test_support {
 
@@ -192,11 +194,17 @@ Image Driver::capture() {
 }
 
 void Driver::picture(std::string_view name) {
-    const char* wanted = std::getenv("GLIMMERDUNE_PICTURES");
-    if (wanted == nullptr || *wanted == '\0') return;
-    const std::filesystem::path file = std::filesystem::absolute(wanted) / fmt::format("{}.png", name);
-    std::filesystem::create_directories(file.parent_path());
-    if (!capture().savePng(file.string())) throw std::runtime_error("Cannot write " + file.string());
+    if (const char* wanted = std::getenv("GLIMMERDUNE_PICTURES"); wanted != nullptr && *wanted != '\0') {
+        const std::filesystem::path file = std::filesystem::absolute(wanted) / fmt::format("{}.png", name);
+        std::filesystem::create_directories(file.parent_path());
+        if (!capture().savePng(file.string())) throw std::runtime_error("Cannot write " + file.string());
+    }
+    const std::vector<std::string> cut = cutByTheWindow();
+    if (!cut.empty()) {
+        const Size window = frameSize();
+        fail(fmt::format("The window's edge cuts the screen \"{}\" at {:.0f}x{:.0f}: {}", name, window.width,
+                         window.height, fmt::join(cut, ", ")));
+    }
 }
 
 }  // namespace test_support

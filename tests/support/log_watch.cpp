@@ -8,7 +8,6 @@
 #include "engine/base/log.h"
 
 namespace test_support {
-namespace {
 
 void fail(const std::string& message) {
     if (testing::UnitTest::GetInstance()->current_test_info() != nullptr) {
@@ -17,8 +16,6 @@ void fail(const std::string& message) {
         fmt::print(stderr, "{}\n", message);
     }
 }
-
-}  // namespace
 
 LogWatch::LogWatch() {
     const engine::LogSink former = engine::setLogSink([this](engine::LogLevel level, const std::string& line) {

@@ -7,6 +7,9 @@
 
 namespace test_support {
 
+/// Fails the running test and lets it go on; outside a test the message goes to stderr.
+void fail(const std::string& message);
+
 /// Takes the log for as long as it lives. An error that was not expected fails the running test; outside a test it
 /// goes to stderr.
 class LogWatch {

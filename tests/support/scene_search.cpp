@@ -11,7 +11,16 @@ namespace {
 
 using namespace engine;
 
-/// Some buttons hang their picture around their origin instead of over their content.
+Rect window() {
+    return {0, 0, frameSize().width, frameSize().height};
+}
+
+bool isReachable(const Node& node, Vec2 point) {
+    return window().contains(point) && !node.isClippedAt(point);
+}
+
+}  // namespace
+
 const Node& faceOf(const Node& node) {
     const std::vector<Node*> children = node.getChildren();
     const auto face = std::ranges::find_if(children, [&](const Node* child) {
@@ -21,20 +30,14 @@ const Node& faceOf(const Node& node) {
     return face != children.end() ? **face : node;
 }
 
-Rect window() {
-    return {0, 0, frameSize().width, frameSize().height};
-}
-
-bool isReachable(const Node& node, Vec2 point) {
-    return window().contains(point) && !node.isClippedAt(point);
-}
-
 ScrollView* scrollViewAround(const Node& node) {
     for (Node* ancestor = node.getParent(); ancestor != nullptr; ancestor = ancestor->getParent()) {
         if (auto* view = dynamic_cast<ScrollView*>(ancestor)) return view;
     }
     return nullptr;
 }
+
+namespace {
 
 /// Along the view's axis and within its limits. False when it did not move.
 bool scrollBy(ScrollView& view, Vec2 way) {

@@ -91,7 +91,7 @@ TEST_F(ButtonInAList, FiresOnATapButNotOnADragOrWhereItIsClipped) {
 
     player.tapAt(kOnFirst - Vec2{0, 20});
     player.drag(kOnFirst, kOnFirst - Vec2{40, 0}, 2);
-    player.drag(kOnFirst, kOnFirst - Vec2{15, 0}, 0);
+    player.drag(kOnFirst, kOnFirst - Vec2{15 * uiScale(), 0}, 0);
     EXPECT_EQ(presses, 1);
     EXPECT_EQ(first->getImage()->getColor(), kWhite);
 }

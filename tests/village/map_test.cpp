@@ -110,7 +110,7 @@ TEST(Habitat, MovesToFreeGroundAndSpringsBackFromTakenGround) {
 
     player.carry(Builder::pointAt(before.anchor - Vec2{3, 3}), kNurseryTile);
     EXPECT_TRUE(player.sees("Not enough Space"));
-    player.touch({640, 650});
+    player.touch({frameSize().width / 2, 0.9F * frameSize().height});
     EXPECT_EQ(habitat->getFootprint().anchor, before.anchor);
 
     player.carry(Builder::pointAt(before.anchor - Vec2{3, 3}), {103, 95});

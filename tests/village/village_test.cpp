@@ -49,7 +49,8 @@ TEST(Village, DraggingScrollsSidewaysAndPressesNothing) {
     const std::size_t onTheHud = hud()->getChildren().size();
     const Vec2 start = village()->getPosition();
     for (const auto& [way, picture] : {std::pair{300.0F, "village-west"}, std::pair{-300.0F, "village-east"}}) {
-        for (int i = 0; i < 12; ++i) player.drag(frameSize().center(), frameSize().center() + Vec2{way, 50});
+        const Vec2 swipe = scaled(way, 50);
+        for (int i = 0; i < 12; ++i) player.drag(frameSize().center(), frameSize().center() + swipe);
         player.wait(2);
         player.picture(picture);
     }
