@@ -137,6 +137,8 @@ public:
     Transaction& operator=(const Transaction&) = delete;
     ~Transaction();
 
+    /// False when the transaction could not begin, and nothing should be written in its name.
+    [[nodiscard]] bool isOpen() const { return pending; }
     [[nodiscard]] bool commit();
 
 private:

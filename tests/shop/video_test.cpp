@@ -107,6 +107,7 @@ TEST(Video, AVideoWatchedBeforeAKillIsClaimedOnceAfterIt) {
     player.watchVideo();
     player.relaunchAfterKill();
     player.waitFor("You have got");
+    player.picture("shop-video-owed");
     player.tap("Claim");
     player.wait(1.5F);
     EXPECT_EQ(amountOf(ResourceId::Bucks), 5);

@@ -102,7 +102,7 @@ bool Table::remove(std::string_view clause, const SqlValues& values) const {
 bool saveTogether(const std::function<bool()>& writes) {
     Database& save = *app().saveDatabase;
     Transaction transaction(save);
-    return writes() && checkWrite(save, transaction.commit());
+    return checkWrite(save, transaction.isOpen()) && writes() && checkWrite(save, transaction.commit());
 }
 
 void whenUndone(std::function<void()> undo) {
