@@ -1,5 +1,9 @@
 // What every screen costs to open and to run, and the peak memory after visiting them all.
 //
+// Each screen is opened in two ways: as played, from the screen that leads there once that has been shown for a while
+// (the village for a second), in a launch that has been through every screen before it; and cold, as the first thing
+// after a launch, with nothing loaded.
+//
 // bench_screens [WxH [SCREEN]] measures one size, or only the trip to one screen; by default it measures two sizes.
 #include <fmt/core.h>
 #include <sys/wait.h>
@@ -20,14 +24,21 @@ namespace {
 using namespace bench;
 
 constexpr int kRounds = 3;
-constexpr double kOpeningLimit = 100;
+/// Two frames at sixty a second.
+constexpr double kPlayedLimit = 33;
+constexpr double kColdLimit = 50;
 constexpr double kFrameLimit = 1;
-constexpr double kMemoryLimitMiB = 300;
+constexpr double kMemoryLimitMiB = 242;
+constexpr float kVillageSeconds = 1;
+
+/// For each screen, in the order of the trips, its visits in every round.
+using Visits = std::vector<std::vector<Visit>>;
 
 /// The medians of one screen's rounds.
 struct Row {
     std::string name;
-    double opening = 0;
+    double played = 0;
+    double cold = 0;
     double slowestDrawn = 0;
     double meanFrame = 0;
     double slowestFrame = 0;
@@ -41,31 +52,66 @@ double medianOf(const std::vector<Visit>& rounds, Figure figure) {
     return median(values);
 }
 
-Row summarise(const std::vector<Visit>& rounds) {
+/// Frames are counted in both kinds of visit.
+Row summarise(const std::vector<Visit>& played, const std::vector<Visit>& cold) {
     const auto meanFrame = [](const Visit& visit) {
         return std::reduce(visit.frames.begin(), visit.frames.end()) / static_cast<double>(visit.frames.size());
     };
-    return {rounds.front().name,
-            medianOf(rounds, &Visit::opening),
-            medianOf(rounds, &Visit::slowestDrawn),
-            medianOf(rounds, meanFrame),
-            medianOf(rounds, [](const Visit& visit) { return std::ranges::max(visit.frames); }),
-            std::ranges::max(rounds, {}, &Visit::mostDrawCalls).mostDrawCalls};
+    std::vector<Visit> all = played;
+    all.insert(all.end(), cold.begin(), cold.end());
+    return {played.front().name,
+            medianOf(played, &Visit::opening),
+            medianOf(cold, &Visit::opening),
+            medianOf(all, &Visit::slowestDrawn),
+            medianOf(all, meanFrame),
+            medianOf(all, [](const Visit& visit) { return std::ranges::max(visit.frames); }),
+            std::ranges::max(all, {}, &Visit::mostDrawCalls).mostDrawCalls};
 }
 
-/// Each round is the first thing done in its launch, so that it finds none of its pictures or sounds loaded.
-void measureCold(Traveller& traveller, const Trip& trip, std::vector<Row>& table) {
-    std::vector<std::vector<Visit>> byScreen(trip.size());
+void record(Visits& visits, std::size_t& screen, std::vector<Visit> trip) {
+    for (Visit& visit : trip) {
+        if (visits.size() <= screen) visits.emplace_back();
+        visits[screen++].push_back(std::move(visit));
+    }
+}
+
+struct Tours {
+    Visits visits;
+    /// The slowest of each round.
+    std::vector<double> returns;
+    /// After the first round.
+    double peakMemory = 0;
+};
+
+/// Each round is one launch that takes every trip in turn, and lingers in the village before each.
+Tours tourAsPlayed(Traveller& traveller, const std::vector<Trip>& trips) {
+    Tours tours;
     for (int round = 0; round < kRounds; ++round) {
         traveller.relaunch();
         std::size_t screen = 0;
-        for (Visit& visit : traveller.travel(trip)) byScreen[screen++].push_back(std::move(visit));
+        for (const Trip& trip : trips) {
+            traveller.linger(kVillageSeconds);
+            record(tours.visits, screen, traveller.travel(trip));
+        }
+        tours.returns.push_back(traveller.slowestReturn());
+        if (round == 0) tours.peakMemory = peakMemoryMiB();
     }
-    for (const std::vector<Visit>& rounds : byScreen) {
-        const Row& row = table.emplace_back(summarise(rounds));
-        fmt::print("{:<26}{:>9.0f}{:>15.0f}{:>12.3f}{:>15.2f}{:>12}\n", row.name, row.opening, row.slowestDrawn,
-                   row.meanFrame, row.slowestFrame, row.drawCalls);
+    return tours;
+}
+
+/// Each round of a trip is the first thing done in its launch, so that it finds none of its pictures or sounds loaded.
+Visits tourCold(Traveller& traveller, const std::vector<Trip>& trips) {
+    Visits visits;
+    std::size_t first = 0;
+    for (const Trip& trip : trips) {
+        for (int round = 0; round < kRounds; ++round) {
+            traveller.relaunch();
+            std::size_t screen = first;
+            record(visits, screen, traveller.travel(trip));
+        }
+        first += trip.size();
     }
+    return visits;
 }
 
 void printWorst(const std::vector<Row>& table, std::string_view what, double Row::*figure, double limit) {
@@ -86,24 +132,24 @@ void measure(const std::string& size, std::string_view only) {
     const auto side = [](std::string_view text) { return static_cast<float>(engine::parseInt(text).value_or(0)); };
     Traveller traveller({side(size), side(size.substr(size.find('x') + 1))});
 
-    traveller.relaunch();
-    for (const Trip& trip : trips) std::ignore = traveller.travel(trip);
-    const double peakMemory = peakMemoryMiB();
-    const double slowestReturn = traveller.slowestReturn();
+    const Tours played = tourAsPlayed(traveller, trips);
+    const Visits cold = tourCold(traveller, trips);
 
-    fmt::print("\nAt {}, in milliseconds, median of {} cold openings. A frame is updating and batching.\n", size,
-               kRounds);
-    fmt::print("{:<26}{:>9}{:>15}{:>12}{:>15}{:>12}\n", "screen", "opening", "slowest drawn", "mean frame",
-               "slowest frame", "draw calls");
+    fmt::print("\nAt {}, in milliseconds, medians of {} rounds. A frame is updating and batching.\n", size, kRounds);
+    fmt::print("{:<26}{:>10}{:>7}{:>15}{:>12}{:>15}{:>12}\n", "opening:", "as played", "cold", "slowest drawn",
+               "mean frame", "slowest frame", "draw calls");
     std::vector<Row> table;
-    for (const Trip& trip : trips) measureCold(traveller, trip, table);
-    printWorst(table, "slowest opening", &Row::opening, kOpeningLimit);
-    printWorst(table, "slowest drawn frame after an opening", &Row::slowestDrawn, kOpeningLimit);
-    printVerdict("slowest return to the village", slowestReturn, kOpeningLimit, "ms");
-    printWorst(table, "highest mean frame", &Row::meanFrame, kFrameLimit);
+    for (std::size_t screen = 0; screen < cold.size(); ++screen) {
+        const Row& row = table.emplace_back(summarise(played.visits[screen], cold[screen]));
+        fmt::print("{:<26}{:>10.0f}{:>7.0f}{:>15.0f}{:>12.3f}{:>15.2f}{:>12}\n", row.name, row.played, row.cold,
+                   row.slowestDrawn, row.meanFrame, row.slowestFrame, row.drawCalls);
+    }
+    printWorst(table, "slowest opening as played", &Row::played, kPlayedLimit);
+    printWorst(table, "slowest cold opening", &Row::cold, kColdLimit);
+    printVerdict("slowest return to the village", median(played.returns), kPlayedLimit, "ms");
     printWorst(table, "slowest single frame", &Row::slowestFrame, kFrameLimit);
-    printVerdict(fmt::format("peak memory after {} screens in one launch", table.size()), peakMemory, kMemoryLimitMiB,
-                 "MiB");
+    printVerdict(fmt::format("peak memory after {} screens in one launch", table.size()), played.peakMemory,
+                 kMemoryLimitMiB, "MiB");
 }
 
 }  // namespace

@@ -62,6 +62,7 @@ void Traveller::relaunch() {
     mixer.reset();
     mixer = engine::openAudioDevice();
     music.clear();
+    longestReturn = 0;
     playSounds();
     present();
     // A new process has no used memory to spare either.
@@ -101,6 +102,11 @@ Visit Traveller::visit(const Screen& screen) {
     });
     watch(visit, screen.seconds);
     return visit;
+}
+
+void Traveller::linger(float seconds) {
+    Visit unrecorded;
+    watch(unrecorded, seconds);
 }
 
 void Traveller::watch(Visit& visit, float seconds) {

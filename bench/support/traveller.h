@@ -35,7 +35,10 @@ public:
     void relaunch();
     /// Ends in the village again.
     [[nodiscard]] std::vector<Visit> travel(const Trip& trip);
-    /// The longest that the village took to come back, which loads its pictures again after a long absence.
+    /// Looks at what is shown for that long, as a player does before going on.
+    void linger(float seconds);
+    /// The longest that the village took to come back since the launch, which loads its pictures again after a long
+    /// absence.
     [[nodiscard]] double slowestReturn() const { return longestReturn; }
 
 private:
