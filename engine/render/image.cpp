@@ -16,8 +16,11 @@ std::optional<Image> Image::load(std::string_view path) {
     const auto header = PictureHeader::read(path);
     if (!header) return std::nullopt;
     Image image{header->width, header->height, header->pixelsPerUnit, {}};
-    image.rgba.resize(static_cast<std::size_t>(image.width) * image.height * kChannels);
-    if (decodePicture(files().read(path).value_or(""), image.width, image.height, image.rgba.data())) return image;
+    image.rgba.resize(decodingRoom(image.width, image.height));
+    if (decodePicture(files().read(path).value_or(""), image.width, image.height, image.rgba)) {
+        image.rgba.resize(static_cast<std::size_t>(image.width) * image.height * kChannels);
+        return image;
+    }
     logError("Malformed picture: {}", path);
     return std::nullopt;
 }

@@ -4,7 +4,10 @@
 #include <turbojpeg.h>
 
 #include <memory>
+#include <span>
 #include <utility>
+
+#include "engine/render/plain_png.h"
 
 namespace engine {
 namespace {
@@ -20,21 +23,27 @@ bool decodeJpeg(std::string_view bytes, int width, int height, std::uint8_t* rgb
            tjDecompress2(decoder.get(), data, bytes.size(), rgba, width, 0, height, TJPF_RGBA, 0) == 0;
 }
 
-bool decodePng(std::string_view bytes, int width, int height, std::uint8_t* rgba) {
+bool decodePng(std::string_view bytes, int width, int height, std::span<std::uint8_t> room) {
+    if (decodePlainPng(bytes, width, height, room)) return true;
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) return false;
     image.format = PNG_FORMAT_RGBA;
     const bool decoded = std::cmp_equal(image.width, width) && std::cmp_equal(image.height, height) &&
-                         png_image_finish_read(&image, nullptr, rgba, 0, nullptr) != 0;
+                         png_image_finish_read(&image, nullptr, room.data(), 0, nullptr) != 0;
     png_image_free(&image);
     return decoded;
 }
 
 }  // namespace
 
-bool decodePicture(std::string_view bytes, int width, int height, std::uint8_t* rgba) {
-    return (bytes.starts_with("\xFF\xD8") ? decodeJpeg : decodePng)(bytes, width, height, rgba);
+std::size_t decodingRoom(int width, int height) {
+    return plainPngRoom(width, height);
+}
+
+bool decodePicture(std::string_view bytes, int width, int height, std::span<std::uint8_t> room) {
+    if (bytes.starts_with("\xFF\xD8")) return decodeJpeg(bytes, width, height, room.data());
+    return decodePng(bytes, width, height, room);
 }
 
 bool writePng(const std::string& fullPath, int width, int height, const std::uint8_t* rgba) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -9,8 +11,12 @@ namespace engine {
 // PNG and JPEG bytes to and from RGBA, top row first and not premultiplied. These touch nothing of the engine's, not
 // even the log, so any thread may call them.
 
-/// Fills `rgba`, which has room for exactly that many pixels. False when the file is damaged or of another size.
-[[nodiscard]] bool decodePicture(std::string_view bytes, int width, int height, std::uint8_t* rgba);
+/// The room in which `decodePicture` is quickest: a little more than the pixels.
+[[nodiscard]] std::size_t decodingRoom(int width, int height);
+
+/// Fills the first `width * height * 4` bytes of `room`, which holds at least that many; with no more than that, a PNG
+/// is read by the general reader. False when the file is damaged or of another size.
+[[nodiscard]] bool decodePicture(std::string_view bytes, int width, int height, std::span<std::uint8_t> room);
 
 [[nodiscard]] bool writePng(const std::string& fullPath, int width, int height, const std::uint8_t* rgba);
 

@@ -31,8 +31,9 @@ bool premultiply(std::span<std::uint8_t> rgba) {
 
 TexturePixels load(const Files& source, const Picture& picture) {
     const auto bytes = source.read(picture.path);
-    Pages rgba = allocatePages(picture.rgbaBytes());
-    if (!bytes || !rgba || !decodePicture(*bytes, picture.columns(), picture.rows(), rgba.get())) return {};
+    const std::size_t room = decodingRoom(picture.columns(), picture.rows());
+    Pages rgba = allocatePages(room);
+    if (!bytes || !rgba || !decodePicture(*bytes, picture.columns(), picture.rows(), {rgba.get(), room})) return {};
     const bool opaque = picture.opaque || premultiply({rgba.get(), picture.rgbaBytes()});
     return {std::move(rgba), opaque};
 }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace engine {
+
+// Every picture of the game is a PNG of 8-bit RGB or RGBA, without interlacing or colour management. Those are read
+// here in one piece and in place, several times faster than the general reader, which takes all the others. Like the
+// codec, this touches nothing of the engine's, so any thread may call it.
+
+/// What `room` must hold to decode a picture of that size in place: a little more than its RGBA pixels.
+[[nodiscard]] std::size_t plainPngRoom(int width, int height);
+
+/// Fills the first `width * height * 4` bytes of `room` with RGBA, top row first, not premultiplied. False when the
+/// file is not such a PNG, or is damaged, or `room` is smaller than `plainPngRoom`: then `room` holds garbage.
+[[nodiscard]] bool decodePlainPng(std::string_view bytes, int width, int height, std::span<std::uint8_t> room);
+
+}  // namespace engine

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/render/picture_codec.h"
+#include "engine/render/plain_png.h"
+#include "tests/support/temp_folder.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kSignatureBytes = 8;
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+std::uint32_t readBigEndian(std::string_view bytes) {
+    std::uint32_t value = 0;
+    for (const char byte : bytes.substr(0, 4)) value = value << 8U | static_cast<unsigned char>(byte);
+    return value;
+}
+
+std::string bigEndian(std::size_t value) {
+    std::string bytes;
+    for (const unsigned shift : {24U, 16U, 8U, 0U}) bytes += static_cast<char>(value >> shift);
+    return bytes;
+}
+
+std::uint32_t checksum(std::string_view bytes) {
+    std::uint32_t crc = ~0U;
+    for (const char byte : bytes) {
+        crc ^= static_cast<unsigned char>(byte);
+        for (int bit = 0; bit < 8; ++bit) crc = crc >> 1U ^ (0xEDB88320U & (0U - (crc & 1U)));
+    }
+    return ~crc;
+}
+
+std::string chunk(std::string_view kind, std::string_view data) {
+    const std::string body = std::string(kind) + std::string(data);
+    return bigEndian(data.size()) + body + bigEndian(checksum(body));
+}
+
+/// A PNG taken apart: the signature and the chunks before its pixels, and its pixels in one piece.
+struct Parts {
+    explicit Parts(std::string_view png) {
+        for (std::size_t at = kSignatureBytes; at < png.size();) {
+            const std::size_t length = readBigEndian(png.substr(at));
+            if (png.substr(at + 4, 4) == "IDAT") {
+                if (head.empty()) head = png.substr(0, at);
+                pixels += png.substr(at + 8, length);
+            }
+            at += length + 12;
+        }
+    }
+
+    std::string head;
+    std::string pixels;
+};
+
+struct Decoded {
+    bool read = false;
+    std::vector<std::uint8_t> rgba;
+};
+
+/// With no more room than the pixels, a PNG is read by the general reader.
+Decoded decode(std::string_view png, bool roomy) {
+    const int width = static_cast<int>(readBigEndian(png.substr(16)));
+    const int height = static_cast<int>(readBigEndian(png.substr(20)));
+    const std::size_t pixels = std::size_t{4} * width * height;
+    Decoded decoded{false, std::vector<std::uint8_t>(roomy ? decodingRoom(width, height) : pixels)};
+    decoded.read = decodePicture(png, width, height, decoded.rgba);
+    decoded.rgba.resize(pixels);
+    return decoded;
+}
+
+bool isPlain(std::string_view png) {
+    const int width = static_cast<int>(readBigEndian(png.substr(16)));
+    const int height = static_cast<int>(readBigEndian(png.substr(20)));
+    std::vector<std::uint8_t> room(plainPngRoom(width, height));
+    return decodePlainPng(png, width, height, room);
+}
+
+// They come in RGB and RGBA, and use all five filters.
+TEST(PictureCodec, ReadsEveryPictureOfTheGameAsTheGeneralReaderDoes) {
+    int pictures = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(test_support::builtAssetsFolder())) {
+        if (entry.path().extension() != ".png") continue;
+        const std::string png = readFile(entry.path());
+        ASSERT_TRUE(isPlain(png)) << entry.path();
+        const Decoded general = decode(png, false);
+        ASSERT_TRUE(general.read) << entry.path();
+        ASSERT_EQ(decode(png, true).rgba, general.rgba) << entry.path();
+        ++pictures;
+    }
+    EXPECT_GT(pictures, 100);
+}
+
+TEST(PictureCodec, LeavesWhatItDoesNotKnowToTheGeneralReaderAndRefusesDamage) {
+    const std::string whole =
+        readFile(std::filesystem::path(test_support::builtAssetsFolder()) / "Images/ResourceBar/coins.png");
+    const Parts parts(whole);
+    const std::string end = chunk("IEND", "");
+    std::string damaged = parts.head + chunk("IDAT", parts.pixels) + end;
+    damaged[parts.head.size() + 8 + parts.pixels.size() / 2] ^= '\x10';
+
+    const struct {
+        std::string name;
+        std::string png;
+        bool plain;
+        bool read;
+    } cases[] = {
+        {"in one chunk", parts.head + chunk("IDAT", parts.pixels) + end, true, true},
+        {"in three chunks",
+         parts.head + chunk("IDAT", parts.pixels.substr(0, 5)) + chunk("IDAT", parts.pixels.substr(5, 100)) +
+             chunk("IDAT", parts.pixels.substr(105)) + end,
+         true, true},
+        {"with a gamma", parts.head + chunk("gAMA", bigEndian(50000)) + chunk("IDAT", parts.pixels) + end, false, true},
+        {"damaged", damaged, false, false},
+        {"cut short", whole.substr(0, parts.head.size() + parts.pixels.size() / 2), false, false},
+    };
+    const Decoded expected = decode(whole, false);
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.name);
+        EXPECT_EQ(isPlain(example.png), example.plain);
+        const Decoded decoded = decode(example.png, true);
+        EXPECT_EQ(decoded.read, example.read);
+        if (example.plain) {
+            EXPECT_EQ(decoded.rgba, expected.rgba);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace engine
