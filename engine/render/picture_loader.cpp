@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <memory>
 
 #include "engine/base/color.h"
@@ -38,12 +39,14 @@ TexturePixels load(const Files& source, const Picture& picture) {
     return {std::move(rgba), opaque};
 }
 
+/// The largest come first, so that the last to finish is a small one.
 struct Queue {
     void work() {
-        for (std::size_t mine = next++; mine < tasks.size(); mine = next++) tasks[mine]();
+        for (std::size_t mine = next++; mine < order.size(); mine = next++) tasks[order[mine]]();
     }
 
     std::vector<std::packaged_task<TexturePixels()>> tasks;
+    std::vector<std::size_t> order;
     std::atomic<std::size_t> next = 0;
 };
 
@@ -55,7 +58,10 @@ std::vector<std::future<TexturePixels>> PictureLoader::start(std::span<const Pic
     for (const Picture* picture : pictures) {
         auto& task = queue->tasks.emplace_back([&source = files(), picture] { return load(source, *picture); });
         results.push_back(task.get_future());
+        queue->order.push_back(queue->order.size());
     }
+    std::ranges::stable_sort(queue->order, std::greater{},
+                             [pictures](std::size_t index) { return pictures[index]->rgbaBytes(); });
     workers.clear();
     while (workers.size() < std::min(kMostWorkers, pictures.size())) {
         workers.push_back(std::async(std::launch::async, &Queue::work, queue));
