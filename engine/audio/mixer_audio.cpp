@@ -5,6 +5,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <future>
 #include <map>
 #include <string>
 
@@ -22,7 +24,7 @@ constexpr int kEffectChannels = 32;
 constexpr int kEveryChannel = -1;
 constexpr int kLoopForEver = -1;
 
-/// Decodes each file once. One that cannot be read is logged, and remembered as null.
+/// Decodes each file once, when it is first asked for. One that cannot be read is logged, and remembered as null.
 template <class Sound, Sound* (*Load)(const char*), void (*Free)(Sound*)>
 class SoundCache {
 public:
@@ -38,6 +40,77 @@ public:
 private:
     using Owned = std::unique_ptr<Sound, void (*)(Sound*)>;
     std::map<std::string, Owned, std::less<>> sounds;
+};
+
+/// Effects are decoded one after another on a thread of their own from the moment they are preloaded, so that a
+/// screen that names the effects it will play need not wait for them. Playing one waits for it if it must.
+class EffectCache {
+public:
+    EffectCache() = default;
+    EffectCache(const EffectCache&) = delete;
+    EffectCache& operator=(const EffectCache&) = delete;
+
+    ~EffectCache() {
+        for (auto& [path, effect] : effects) {
+            if (!effect.settled) effect.chunk = effect.loading.get().chunk;
+            if (effect.chunk != nullptr) Mix_FreeChunk(effect.chunk);
+        }
+    }
+
+    void preload(std::string_view path) {
+        settleFinished();
+        if (effects.contains(path)) return;
+        latest = std::async(std::launch::async, [previous = latest, fullPath = files().fullPath(path)] {
+                     if (previous.valid()) previous.wait();
+                     Loaded loaded{Mix_LoadWAV(fullPath.c_str())};
+                     if (loaded.chunk == nullptr) loaded.error = Mix_GetError();
+                     // What SDL keeps for a thread that it did not start is freed only when asked.
+                     SDL_TLSCleanup();
+                     return loaded;
+                 }).share();
+        effects.emplace(path, Effect{latest});
+    }
+
+    /// Null when the file cannot be read.
+    Mix_Chunk* find(std::string_view path) {
+        preload(path);
+        Effect& effect = effects.find(path)->second;
+        settle(path, effect);
+        return effect.chunk;
+    }
+
+private:
+    struct Loaded {
+        Mix_Chunk* chunk = nullptr;
+        /// The mixer's errors belong to the thread that met them.
+        std::string error{};
+    };
+
+    struct Effect {
+        std::shared_future<Loaded> loading;
+        Mix_Chunk* chunk = nullptr;
+        bool settled = false;
+    };
+
+    /// One that cannot be read is logged once.
+    static void settle(std::string_view path, Effect& effect) {
+        if (effect.settled) return;
+        const Loaded& loaded = effect.loading.get();
+        effect.chunk = loaded.chunk;
+        effect.settled = true;
+        if (effect.chunk == nullptr) logError("cannot load the sound {}: {}", path, loaded.error);
+    }
+
+    void settleFinished() {
+        for (auto& [path, effect] : effects) {
+            if (!effect.settled && effect.loading.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+                settle(path, effect);
+            }
+        }
+    }
+
+    std::map<std::string, Effect, std::less<>> effects;
+    std::shared_future<Loaded> latest;
 };
 
 /// The open sound device.
@@ -89,7 +162,7 @@ public:
         const int free = Mix_GroupAvailable(kEveryChannel);
         Mix_PlayChannel(free >= 0 ? free : Mix_GroupOldest(kEveryChannel), effect, 0);
     }
-    void preloadEffect(std::string_view path) override { effects.find(path); }
+    void preloadEffect(std::string_view path) override { effects.preload(path); }
     void stopEffects() override { Mix_HaltChannel(kEveryChannel); }
     void pauseEffects() override { Mix_Pause(kEveryChannel); }
     void resumeEffects() override { Mix_Resume(kEveryChannel); }
@@ -98,7 +171,7 @@ private:
     // First, so that it closes after the sounds are freed.
     Device device;
     SoundCache<Mix_Music, Mix_LoadMUS, Mix_FreeMusic> tracks;
-    SoundCache<Mix_Chunk, Mix_LoadWAV, Mix_FreeChunk> effects;
+    EffectCache effects;
 };
 
 }  // namespace

@@ -26,6 +26,9 @@ TEST(Audio, PlaysOnWithOrWithoutADeviceAndReportsAMissingFileOnce) {
         const std::string beep = stage.dataFolder().write("beep.wav", waveFile());
         stage.log().expectError("absent.mp3");
         sound->playMusic(beep);
+        // Preloading decodes in the background, and playing waits for it.
+        sound->preloadEffect("absent.mp3");
+        sound->preloadEffect(beep);
         for (int effect = 0; effect < 50; ++effect) {
             sound->playEffect(beep);
             sound->playEffect("absent.mp3");
