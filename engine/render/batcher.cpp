@@ -50,7 +50,7 @@ void Batcher::sortByDepth() {
 void Batcher::announcePictures(RenderBackend& backend) {
     pictures.clear();
     for (const Run* run : waiting) {
-        if (run->state.picture) pictures.push_back(run->state.picture.get());
+        if (run->state.picture) pictures.push_back({run->state.picture.get(), run->needs.mipmaps});
     }
     backend.prepare(pictures);
 }

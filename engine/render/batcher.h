@@ -62,7 +62,7 @@ private:
     // Working lists of `flush`, kept so that a frame allocates nothing.
     std::vector<const Run*> waiting;
     std::vector<const Run*> passedOver;
-    std::vector<const Picture*> pictures;
+    std::vector<PictureUse> pictures;
     std::vector<Quad> batch;
 };
 

@@ -15,7 +15,7 @@ public:
     ~GlBackend() override;
 
     void beginFrame(Size frame, const Rect& viewport) override;
-    void prepare(std::span<const Picture* const> pictures) override { textures.prepare(pictures); }
+    void prepare(std::span<const PictureUse> pictures) override { textures.prepare(pictures); }
     void draw(const DrawState& state, DrawNeeds needs, std::span<const Quad> quads) override;
     void endFrame() override;
 

@@ -4,6 +4,7 @@
 #include <SDL_video.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/base/log.h"
 
@@ -50,23 +51,44 @@ GlTextures::~GlTextures() {
     for (const auto& [picture, texture] : textures) glDeleteTextures(1, &texture.name);
 }
 
-void GlTextures::prepare(std::span<const Picture* const> pictures) {
+void GlTextures::prepare(std::span<const PictureUse> pictures) {
     std::vector<const Picture*> toLoad;
-    for (const Picture* picture : pictures) {
+    for (const auto [picture, mipmaps] : pictures) {
         Texture& texture = textures[picture];
         if (texture.name == 0) {
             texture = {.owner = picture->weak_from_this(), .name = createTexture()};
             if (!picture->isMask()) toLoad.push_back(picture);
         }
         texture.lastDrawn = frame;
+        texture.wantsMipmaps = texture.wantsMipmaps || mipmaps;
     }
     if (toLoad.empty()) return;
     for (const Picture* picture : toLoad) textures[picture].bytes = picture->rgbaBytes();
-    // Room is made first, since a picture is in memory twice between its decoding and its upload.
-    if (dropOldestOverBudget() >= kWorthReleasing) releaseFreeHeap();
+    // Room is made first, since a picture is in memory twice between its decoding and its upload; but the memory goes
+    // back to the system while the pictures are decoding.
+    const std::size_t dropped = dropOldestOverBudget();
     auto results = loader.start(toLoad);
     for (std::size_t index = 0; index < toLoad.size(); ++index) {
         textures[toLoad[index]].loading = std::move(results[index]);
+    }
+    if (dropped >= kWorthReleasing) releaseFreeHeap();
+    uploadAsReady(toLoad);
+}
+
+void GlTextures::uploadAsReady(std::span<const Picture* const> loading) {
+    constexpr std::chrono::microseconds kPatience{200};
+    std::vector<const Picture*> waiting(loading.begin(), loading.end());
+    while (!waiting.empty()) {
+        const auto ready = std::ranges::partition(waiting, [this](const Picture* picture) {
+            return textures.at(picture).loading.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+        });
+        for (const Picture* picture : ready) {
+            Texture& texture = textures.at(picture);
+            glBindTexture(GL_TEXTURE_2D, texture.name);
+            uploadFile(texture, *picture, texture.wantsMipmaps && mipmapsAnySize);
+        }
+        waiting.erase(ready.begin(), ready.end());
+        if (ready.empty()) textures.at(waiting.front()).loading.wait_for(kPatience);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/render/picture.h"
 #include "engine/render/picture_loader.h"
+#include "engine/render/render_backend.h"
 
 namespace engine {
 
@@ -21,8 +22,9 @@ public:
     GlTextures& operator=(const GlTextures&) = delete;
     ~GlTextures();
 
-    /// Starts decoding those that have no texture yet. Every picture comes through here before it is bound.
-    void prepare(std::span<const Picture* const> pictures);
+    /// Decodes those that have no texture yet, several at once, and uploads each as soon as it is ready. Every picture
+    /// comes through here before it is bound.
+    void prepare(std::span<const PictureUse> pictures);
     Content bind(const Picture& picture, bool wantsMipmaps);
     void endFrame();
 
@@ -37,10 +39,14 @@ private:
         std::int64_t lastDrawn = 0;
         bool hasMipmaps = false;
         bool usesMipmaps = false;
+        /// Of the frame that starts its loading.
+        bool wantsMipmaps = false;
     };
 
     static void uploadMask(Texture& texture, const Picture& picture);
     static void uploadFile(Texture& texture, const Picture& picture, bool mipmaps);
+    /// In the order in which their decoding ends.
+    void uploadAsReady(std::span<const Picture* const> loading);
     static void setFilter(Texture& texture, bool mipmaps);
     /// Returns the bytes that went.
     std::size_t dropOldestOverBudget();

@@ -45,6 +45,12 @@ struct DrawNeeds {
     }
 };
 
+/// A picture that the calls of `draw` that come next will use, and whether any of them wants its mipmaps.
+struct PictureUse {
+    const Picture* picture = nullptr;
+    bool mipmaps = false;
+};
+
 /// Turns batches into pixels. This base class draws nothing.
 class RenderBackend {
 public:
@@ -56,7 +62,7 @@ public:
     /// Clears the surface; the frame is shown in `viewport`, which is in pixels.
     virtual void beginFrame(Size /*frame*/, const Rect& /*viewport*/) {}
     /// Names, in order and perhaps more than once, the pictures of the calls of `draw` that come next.
-    virtual void prepare(std::span<const Picture* const> /*pictures*/) {}
+    virtual void prepare(std::span<const PictureUse> /*pictures*/) {}
     virtual void draw(const DrawState& /*state*/, DrawNeeds /*needs*/, std::span<const Quad> /*quads*/) {}
     virtual void endFrame() {}
 };
