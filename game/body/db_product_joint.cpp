@@ -1,6 +1,7 @@
 #include "game/body/db_product_joint.h"
 
 #include <map>
+#include <optional>
 
 #include "engine/base/numbers.h"
 
@@ -26,11 +27,19 @@ bool readField(std::string_view text, float& field) {
     return true;
 }
 
+/// The pieces between single spaces, in order; fields beyond the last piece keep their value. A body has thousands of
+/// keyframes, so nothing is allocated.
 template <class... Fields>
 bool readFields(std::string_view text, Fields&... fields) {
-    const auto pieces = DBProductJoint::componentsSeparatedByString(text, " ");
-    auto piece = pieces.begin();
-    return ((piece == pieces.end() || readField(*piece++, fields)) && ...);
+    std::optional<std::string_view> rest = text;
+    const auto readNext = [&rest](auto& field) {
+        if (!rest) return true;
+        const std::size_t end = rest->find(' ');
+        const std::string_view piece = rest->substr(0, end);
+        rest = end == std::string_view::npos ? std::nullopt : std::optional(rest->substr(end + 1));
+        return readField(piece, field);
+    };
+    return (readNext(fields) && ...);
 }
 
 bool readSequence(std::string_view text, ProductAnimation::Sequence& sequence) {
