@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <tuple>
 
 #include "engine/base/log.h"
 
@@ -155,14 +156,26 @@ void GlTextures::endFrame() {
     ++frame;
 }
 
+bool GlTextures::isInTheScene(const Texture& texture) {
+    // Every picture from a file is also held by the engine's resources, and a mask only by what draws it.
+    constexpr long kHeldByResourcesAndHere = 2;
+    const auto picture = texture.owner.lock();
+    return picture && (picture->isMask() || picture.use_count() > kHeldByResourcesAndHere);
+}
+
 std::size_t GlTextures::dropOldestOverBudget() {
     std::size_t total = 0;
     for (const auto& [picture, texture] : textures) total += texture.bytes;
-    const auto lastUse = [this](const auto& entry) { return entry.second.bytes > 0 ? entry.second.lastDrawn : frame; };
+    // What no node shows any more goes before what is only hidden for now, such as the village under a panel.
+    const auto order = [this](const auto& entry) {
+        const Texture& texture = entry.second;
+        const bool kept = texture.bytes == 0 || texture.lastDrawn == frame;
+        return std::tuple{kept, isInTheScene(texture), texture.lastDrawn};
+    };
     const std::size_t before = total;
     while (total > kBudgetBytes) {
-        const auto oldest = std::ranges::min_element(textures, {}, lastUse);
-        if (lastUse(*oldest) == frame) break;
+        const auto oldest = std::ranges::min_element(textures, {}, order);
+        if (std::get<0>(order(*oldest))) break;
         total -= oldest->second.bytes;
         glDeleteTextures(1, &oldest->second.name);
         textures.erase(oldest);

@@ -12,7 +12,8 @@
 namespace engine {
 
 /// The driver's copies of the pictures that were drawn lately. A picture is decoded when it is first drawn and
-/// dropped when it has gone unused for long, or sooner when the copies outgrow their budget.
+/// dropped when it has gone unused for long, or sooner when the copies outgrow their budget: then those that no node
+/// holds go first, and the longest unused first.
 class GlTextures {
 public:
     enum class Content { Unreadable, Opaque, Translucent };
@@ -48,6 +49,8 @@ private:
     /// In the order in which their decoding ends.
     void uploadAsReady(std::span<const Picture* const> loading);
     static void setFilter(Texture& texture, bool mipmaps);
+    /// Whether a node still holds its picture, though it may be hidden.
+    [[nodiscard]] static bool isInTheScene(const Texture& texture);
     /// Returns the bytes that went.
     std::size_t dropOldestOverBudget();
 

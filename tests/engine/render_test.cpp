@@ -168,10 +168,23 @@ TEST(Rendering, TexturesThatAreNoLongerDrawnMakeRoomAndComeBackFromTheirFiles) {
     stage.makePicture("busy.png", 10, 10, kGreen);
 
     resting->setVisible(false);
-    Sprite* backdrop = stage.add(Sprite::create());
-    for (int index = 0; index < 6; ++index) {
-        backdrop->resetPicture(stage.dataFolder().write(std::to_string(index) + ".png", large));
+    const auto showLarge = [&](Sprite* sprite, int index) {
+        sprite->resetPicture(stage.dataFolder().write(std::to_string(index) + ".png", large));
         std::ignore = stage.capture();
+    };
+    // Pictures that no node holds any more go first, so a hidden one outlives them.
+    Sprite* backdrop = stage.add(Sprite::create());
+    for (int index = 0; index < 6; ++index) showLarge(backdrop, index);
+    backdrop->removeFromParent();
+    resting->setVisible(true);
+    EXPECT_EQ(colorAt(stage.capture(), 2, 2), kRed);
+
+    // Once what is hidden outgrows the budget by itself, the longest unseen goes.
+    resting->setVisible(false);
+    for (int index = 6; index < 12; ++index) {
+        Sprite* hidden = stage.add(Sprite::create());
+        showLarge(hidden, index);
+        hidden->setVisible(false);
     }
     resting->setVisible(true);
     const Image screen = stage.capture();
