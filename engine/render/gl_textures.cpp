@@ -57,7 +57,7 @@ void GlTextures::prepare(std::span<const PictureUse> pictures) {
     for (const auto [picture, mipmaps] : pictures) {
         Texture& texture = textures[picture];
         if (texture.name == 0) {
-            texture = {.owner = picture->weak_from_this(), .name = createTexture()};
+            texture = {.owner = picture->weak_from_this(), .name = createTexture(), .firstDrawn = frame};
             if (!picture->isMask()) toLoad.push_back(picture);
         }
         texture.lastDrawn = frame;
@@ -166,11 +166,14 @@ bool GlTextures::isInTheScene(const Texture& texture) {
 std::size_t GlTextures::dropOldestOverBudget() {
     std::size_t total = 0;
     for (const auto& [picture, texture] : textures) total += texture.bytes;
-    // What no node shows any more goes before what is only hidden for now, such as the village under a panel.
+    // What no node shows any more goes before what is only hidden for now, the longest unused first. Of what is
+    // hidden, the newest goes first: what has been there the longest, such as the village under every panel, is what
+    // the player surely comes back to.
     const auto order = [this](const auto& entry) {
         const Texture& texture = entry.second;
         const bool kept = texture.bytes == 0 || texture.lastDrawn == frame;
-        return std::tuple{kept, isInTheScene(texture), texture.lastDrawn};
+        const bool hidden = isInTheScene(texture);
+        return std::tuple{kept, hidden, hidden ? -texture.firstDrawn : texture.lastDrawn};
     };
     const std::size_t before = total;
     while (total > kBudgetBytes) {

@@ -13,7 +13,7 @@ namespace engine {
 
 /// The driver's copies of the pictures that were drawn lately. A picture is decoded when it is first drawn and
 /// dropped when it has gone unused for long, or sooner when the copies outgrow their budget: then those that no node
-/// holds go first, and the longest unused first.
+/// holds go first, the longest unused first, and then those only hidden, the newest first.
 class GlTextures {
 public:
     enum class Content { Unreadable, Opaque, Translucent };
@@ -38,6 +38,8 @@ private:
         std::size_t bytes = 0;
         int revision = -1;
         std::int64_t lastDrawn = 0;
+        /// Since it was last loaded.
+        std::int64_t firstDrawn = 0;
         bool hasMipmaps = false;
         bool usesMipmaps = false;
         /// Of the frame that starts its loading.

@@ -179,17 +179,27 @@ TEST(Rendering, TexturesThatAreNoLongerDrawnMakeRoomAndComeBackFromTheirFiles) {
     resting->setVisible(true);
     EXPECT_EQ(colorAt(stage.capture(), 2, 2), kRed);
 
-    // Once what is hidden outgrows the budget by itself, the longest unseen goes.
+    // Once what is hidden outgrows the budget by itself, the newest goes, as a panel under another goes before the
+    // village under them all.
     resting->setVisible(false);
+    std::vector<Sprite*> panels;
     for (int index = 6; index < 12; ++index) {
-        Sprite* hidden = stage.add(Sprite::create());
-        showLarge(hidden, index);
-        hidden->setVisible(false);
+        panels.push_back(stage.add(Sprite::create(), {.scale = 0.01F}));
+        showLarge(panels.back(), index);
+        panels.back()->setVisible(false);
     }
+    const std::string greenLarge = files().read(stage.makePicture("green-large.png", kSide, kSide, kGreen)).value();
+    for (const int index : {6, 10}) stage.dataFolder().write(std::to_string(index) + ".png", greenLarge);
     resting->setVisible(true);
+    panels[0]->setVisible(true);
+    panels[0]->setPosition({150, 50});
+    panels[4]->setVisible(true);
+    panels[4]->setPosition({180, 50});
     const Image screen = stage.capture();
-    EXPECT_EQ(colorAt(screen, 2, 2), kGreen);
+    EXPECT_EQ(colorAt(screen, 2, 2), kRed);
     EXPECT_EQ(colorAt(screen, 50, 2), kRed);
+    EXPECT_EQ(colorAt(screen, 150, 50), kBlack);
+    EXPECT_EQ(colorAt(screen, 180, 50), kGreen);
 }
 
 TEST(Batching, ReorderingNeverChangesWhatLiesOnTop) {
