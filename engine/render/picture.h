@@ -18,6 +18,8 @@ public:
     Size pixels;
     Size units;
     bool opaque = false;
+    /// Its rows can be decoded apart, a strip on each of several threads.
+    bool inStrips = false;
 
     /// A mask is drawn in memory: one byte of coverage a pixel, top row first.
     std::vector<std::uint8_t> mask;

@@ -1,9 +1,13 @@
 #include "engine/render/picture_codec.h"
 
-#include <png.h>
-#include <turbojpeg.h>
+// The JPEG library's header needs these before it.
+#include <cstddef>
+#include <cstdio>
 
-#include <memory>
+#include <jpeglib.h>
+#include <png.h>
+
+#include <csetjmp>
 #include <span>
 #include <utility>
 
@@ -12,15 +16,27 @@
 namespace engine {
 namespace {
 
-bool decodeJpeg(std::string_view bytes, int width, int height, std::uint8_t* rgba) {
-    const std::unique_ptr<void, decltype(&tjDestroy)> decoder(tjInitDecompress(), tjDestroy);
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-    int storedWidth = 0;
-    int storedHeight = 0;
-    return tjDecompressHeader(decoder.get(), const_cast<unsigned char*>(data), bytes.size(), &storedWidth,
-                              &storedHeight) == 0 &&
-           storedWidth == width && storedHeight == height &&
-           tjDecompress2(decoder.get(), data, bytes.size(), rgba, width, 0, height, TJPF_RGBA, 0) == 0;
+struct JpegErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf exit;
+};
+
+/// Everything between the jump and the return is plain data, which a jump may leave behind.
+bool readJpegRows(jpeg_decompress_struct& info, JpegErrors& errors, std::string_view bytes, int width, int height,
+                  Rows rows, std::uint8_t* rgba) {
+    if (setjmp(errors.exit) != 0) return false;  // NOLINT(cert-err52-cpp): the library reports errors by a jump.
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) return false;
+    if (std::cmp_not_equal(info.image_width, width) || std::cmp_not_equal(info.image_height, height)) return false;
+    info.out_color_space = JCS_EXT_RGBA;
+    if (jpeg_start_decompress(&info) == FALSE) return false;
+    if (rows.first > 0 && std::cmp_not_equal(jpeg_skip_scanlines(&info, rows.first), rows.first)) return false;
+    const std::ptrdiff_t rowBytes = std::ptrdiff_t{width} * 4;
+    while (std::cmp_less(info.output_scanline, rows.first + rows.count)) {
+        JSAMPROW row = rgba + rowBytes * info.output_scanline;
+        if (jpeg_read_scanlines(&info, &row, 1) != 1) return false;
+    }
+    return errors.manager.num_warnings == 0;
 }
 
 bool decodePng(std::string_view bytes, int width, int height, std::span<std::uint8_t> room) {
@@ -37,12 +53,28 @@ bool decodePng(std::string_view bytes, int width, int height, std::span<std::uin
 
 }  // namespace
 
+bool decodeJpegRows(std::string_view bytes, int width, int height, Rows rows, std::uint8_t* rgba) {
+    if (rows.first < 0 || rows.count < 0 || rows.first + rows.count > height) return false;
+    jpeg_decompress_struct info{};
+    JpegErrors errors{};
+    info.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = [](j_common_ptr common) {
+        std::longjmp(reinterpret_cast<JpegErrors*>(common->err)->exit, 1);
+    };
+    // A damaged file is told by its result, not by a message of the library's own.
+    errors.manager.output_message = [](j_common_ptr) {};
+    jpeg_create_decompress(&info);
+    const bool decoded = readJpegRows(info, errors, bytes, width, height, rows, rgba);
+    jpeg_destroy_decompress(&info);
+    return decoded;
+}
+
 std::size_t decodingRoom(int width, int height) {
     return plainPngRoom(width, height);
 }
 
 bool decodePicture(std::string_view bytes, int width, int height, std::span<std::uint8_t> room) {
-    if (bytes.starts_with("\xFF\xD8")) return decodeJpeg(bytes, width, height, room.data());
+    if (bytes.starts_with("\xFF\xD8")) return decodeJpegRows(bytes, width, height, {0, height}, room.data());
     return decodePng(bytes, width, height, room);
 }
 

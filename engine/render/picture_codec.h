@@ -18,6 +18,16 @@ namespace engine {
 /// is read by the general reader. False when the file is damaged or of another size.
 [[nodiscard]] bool decodePicture(std::string_view bytes, int width, int height, std::span<std::uint8_t> room);
 
+struct Rows {
+    int first = 0;
+    int count = 0;
+};
+
+/// Puts some of a JPEG's rows where `decodePicture` puts them among the `width * height * 4` bytes at `rgba`, and
+/// leaves the others as they are, so that several threads may each decode a strip of one picture at the same time.
+/// Those before the strip are still read, but more quickly.
+[[nodiscard]] bool decodeJpegRows(std::string_view bytes, int width, int height, Rows rows, std::uint8_t* rgba);
+
 [[nodiscard]] bool writePng(const std::string& fullPath, int width, int height, const std::uint8_t* rgba);
 
 }  // namespace engine

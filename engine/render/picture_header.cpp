@@ -66,7 +66,7 @@ std::optional<PictureHeader> readJpeg(std::istream& file) {
     constexpr std::uint32_t kLastFrameMarker = 0xFFC2;
     constexpr int kJfifNameAndVersionBytes = 7;
     constexpr int kUnitIsInch = 1;
-    PictureHeader header{.opaque = true};
+    PictureHeader header{.opaque = true, .inStrips = true};
     while (file) {
         const std::uint32_t marker = readBigEndian(file, 2);
         const std::streampos start = file.tellg();

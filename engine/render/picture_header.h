@@ -15,6 +15,8 @@ struct PictureHeader {
     float pixelsPerUnit = 1;
     /// The file has no way of making a pixel translucent.
     bool opaque = false;
+    /// Its rows can be decoded apart, a strip on each of several threads.
+    bool inStrips = false;
 
     /// Reads only the head of the file. A missing or malformed one is logged.
     static std::optional<PictureHeader> read(std::string_view path);

@@ -4,6 +4,8 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
 
 #include "engine/base/color.h"
 #include "engine/io/files.h"
@@ -30,40 +32,102 @@ bool premultiply(std::span<std::uint8_t> rgba) {
     return opaque;
 }
 
-TexturePixels load(const Files& source, const Picture& picture) {
-    const auto bytes = source.read(picture.path);
-    const std::size_t room = decodingRoom(picture.columns(), picture.rows());
-    Pages rgba = allocatePages(room);
-    if (!bytes || !rgba || !decodePicture(*bytes, picture.columns(), picture.rows(), {rgba.get(), room})) return {};
-    const bool opaque = picture.opaque || premultiply({rgba.get(), picture.rgbaBytes()});
-    return {std::move(rgba), opaque};
-}
+/// Pictures that take longer than this to decode are decoded in strips when they can be.
+constexpr int kLargePixels = 1 << 20;
+/// A JPEG's blocks of colour are at most this many rows tall, so a strip that begins on a multiple of it begins where
+/// the file's blocks do.
+constexpr int kBlockRows = 16;
+
+/// One picture, whose strips may be decoded by several workers at once. The last to finish hands it over.
+struct Loading {
+    Loading(const Files& source, const Picture& picture, int strips)
+        : source(source), picture(picture), strips(strips), unfinished(strips) {}
+
+    /// The first of its workers reads the file for all.
+    void open() {
+        bytes = source.read(picture.path);
+        room = decodingRoom(picture.columns(), picture.rows());
+        rgba = allocatePages(room);
+    }
+
+    void decode(int strip) {
+        std::call_once(opened, &Loading::open, this);
+        if (!bytes || !rgba) {
+            failed = true;
+        } else if (strips == 1) {
+            failed = !decodePicture(*bytes, picture.columns(), picture.rows(), {rgba.get(), room});
+        } else {
+            const int rows = (picture.rows() + strips - 1) / strips;
+            const int tall = (rows + kBlockRows - 1) / kBlockRows * kBlockRows;
+            const int first = std::min(tall * strip, picture.rows());
+            const Rows mine{first, std::min(tall, picture.rows() - first)};
+            if (mine.count > 0 && !decodeJpegRows(*bytes, picture.columns(), picture.rows(), mine, rgba.get())) {
+                failed = true;
+            }
+        }
+        if (--unfinished == 0) finish();
+    }
+
+    void finish() {
+        bytes.reset();
+        if (failed) return result.set_value({});
+        const bool opaque = picture.opaque || premultiply({rgba.get(), picture.rgbaBytes()});
+        result.set_value({std::move(rgba), opaque});
+    }
+
+    const Files& source;
+    const Picture& picture;
+    const int strips;
+    std::promise<TexturePixels> result;
+    std::once_flag opened;
+    std::optional<std::string> bytes;
+    std::size_t room = 0;
+    Pages rgba;
+    std::atomic<int> unfinished;
+    std::atomic<bool> failed = false;
+};
+
+struct Strip {
+    Loading* picture;
+    int index;
+};
 
 /// The largest come first, so that the last to finish is a small one.
 struct Queue {
     void work() {
-        for (std::size_t mine = next++; mine < order.size(); mine = next++) tasks[order[mine]]();
+        for (std::size_t mine = next++; mine < strips.size(); mine = next++) {
+            strips[mine].picture->decode(strips[mine].index);
+        }
     }
 
-    std::vector<std::packaged_task<TexturePixels()>> tasks;
-    std::vector<std::size_t> order;
+    std::vector<std::unique_ptr<Loading>> pictures;
+    std::vector<Strip> strips;
     std::atomic<std::size_t> next = 0;
 };
+
+bool isLarge(const Picture* picture) {
+    return picture->inStrips && picture->columns() * picture->rows() >= kLargePixels;
+}
 
 }  // namespace
 
 std::vector<std::future<TexturePixels>> PictureLoader::start(std::span<const Picture* const> pictures) {
     const auto queue = std::make_shared<Queue>();
+    // Enough strips for the large pictures to keep every worker busy between them, and no more, since a strip still
+    // reads the rows before its own.
+    const auto large = static_cast<std::size_t>(std::ranges::count_if(pictures, isLarge));
+    const int stripsOfLarge = large == 0 ? 1 : static_cast<int>(std::max<std::size_t>(kMostWorkers / large, 1));
     std::vector<std::future<TexturePixels>> results;
     for (const Picture* picture : pictures) {
-        auto& task = queue->tasks.emplace_back([&source = files(), picture] { return load(source, *picture); });
-        results.push_back(task.get_future());
-        queue->order.push_back(queue->order.size());
+        const int strips = isLarge(picture) ? stripsOfLarge : 1;
+        auto& loading = queue->pictures.emplace_back(std::make_unique<Loading>(files(), *picture, strips));
+        results.push_back(loading->result.get_future());
+        for (int strip = 0; strip < strips; ++strip) queue->strips.push_back({loading.get(), strip});
     }
-    std::ranges::stable_sort(queue->order, std::greater{},
-                             [pictures](std::size_t index) { return pictures[index]->rgbaBytes(); });
+    std::ranges::stable_sort(queue->strips, std::greater{},
+                             [](const Strip& strip) { return strip.picture->picture.rgbaBytes(); });
     workers.clear();
-    while (workers.size() < std::min(kMostWorkers, pictures.size())) {
+    while (workers.size() < std::min(kMostWorkers, queue->strips.size())) {
         workers.push_back(std::async(std::launch::async, &Queue::work, queue));
     }
     return results;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
 
 #include "engine/render/picture_codec.h"
@@ -134,6 +135,30 @@ TEST(PictureCodec, LeavesWhatItDoesNotKnowToTheGeneralReaderAndRefusesDamage) {
             EXPECT_EQ(decoded.rgba, expected.rgba);
         }
     }
+}
+
+// Each strip on its own thread, as the loader splits a large picture, with edges inside the file's blocks of colour.
+TEST(PictureCodec, DecodesAJpegInStripsAsInOnePieceAndRefusesDamage) {
+    const std::string jpeg = readFile(std::filesystem::path(test_support::builtAssetsFolder()) /
+                                      "Replace/Fight/TowerOblivion/bg-tower-oblivion-map.jpg");
+    constexpr int kWidth = 1136;
+    constexpr int kHeight = 3500;
+    std::vector<std::uint8_t> whole(std::size_t{4} * kWidth * kHeight);
+    ASSERT_TRUE(decodePicture(jpeg, kWidth, kHeight, whole));
+
+    std::vector<std::uint8_t> strips(whole.size());
+    const std::vector<Rows> rows{{0, 100}, {100, 7}, {107, 1693}, {1800, 1700}};
+    std::vector<std::future<bool>> decoded;
+    for (const Rows strip : rows) {
+        decoded.push_back(std::async(
+            std::launch::async, [&, strip] { return decodeJpegRows(jpeg, kWidth, kHeight, strip, strips.data()); }));
+    }
+    for (auto& strip : decoded) EXPECT_TRUE(strip.get());
+    EXPECT_TRUE(strips == whole);
+
+    EXPECT_FALSE(decodeJpegRows(jpeg, kWidth, kHeight, {3400, 101}, strips.data()));
+    EXPECT_FALSE(decodeJpegRows(jpeg, kWidth + 1, kHeight, {0, 10}, strips.data()));
+    EXPECT_FALSE(decodePicture(jpeg.substr(0, jpeg.size() / 2), kWidth, kHeight, strips));
 }
 
 }  // namespace
