@@ -81,15 +81,18 @@ void GlTextures::uploadAsReady(std::span<const Picture* const> loading) {
     std::vector<const Picture*> waiting(loading.begin(), loading.end());
     while (!waiting.empty()) {
         const auto ready = std::ranges::partition(waiting, [this](const Picture* picture) {
-            return textures.at(picture).loading.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+            return textures.at(picture).loading.whole.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
         });
+        for (const Picture* picture : waiting) {
+            if (std::ranges::find(ready, picture) == ready.end()) uploadRows(textures.at(picture), *picture);
+        }
         for (const Picture* picture : ready) {
             Texture& texture = textures.at(picture);
             glBindTexture(GL_TEXTURE_2D, texture.name);
             uploadFile(texture, *picture, texture.wantsMipmaps && mipmapsAnySize);
         }
         waiting.erase(ready.begin(), ready.end());
-        if (ready.empty()) textures.at(waiting.front()).loading.wait_for(kPatience);
+        if (ready.empty()) textures.at(waiting.front()).loading.whole.wait_for(kPatience);
     }
 }
 
@@ -97,7 +100,7 @@ GlTextures::Content GlTextures::bind(const Picture& picture, bool wantsMipmaps) 
     Texture& texture = textures.at(&picture);
     glBindTexture(GL_TEXTURE_2D, texture.name);
     const bool mipmaps = wantsMipmaps && mipmapsAnySize && !picture.isMask();
-    if (texture.loading.valid()) uploadFile(texture, picture, mipmaps);
+    if (texture.loading.whole.valid()) uploadFile(texture, picture, mipmaps);
     if (picture.isMask() && texture.revision != picture.revision) uploadMask(texture, picture);
     if (texture.content != Content::Unreadable) setFilter(texture, mipmaps);
     return texture.content;
@@ -111,8 +114,23 @@ void GlTextures::uploadMask(Texture& texture, const Picture& picture) {
     texture.bytes = picture.mask.size();
 }
 
+void GlTextures::uploadRows(Texture& texture, const Picture& picture) {
+    const PictureDecoding& loading = texture.loading;
+    const int done = loading.rowsDone->load();
+    if (loading.rgba == nullptr || done <= texture.rowsUploaded) return;
+    glBindTexture(GL_TEXTURE_2D, texture.name);
+    if (texture.rowsUploaded == 0) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, picture.columns(), picture.rows(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+    }
+    const std::size_t rowBytes = std::size_t{4} * picture.columns();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.rowsUploaded, picture.columns(), done - texture.rowsUploaded, GL_RGBA,
+                    GL_UNSIGNED_BYTE, loading.rgba + rowBytes * texture.rowsUploaded);
+    texture.rowsUploaded = done;
+}
+
 void GlTextures::uploadFile(Texture& texture, const Picture& picture, bool mipmaps) {
-    const TexturePixels pixels = texture.loading.get();
+    const TexturePixels pixels = texture.loading.whole.get();
     if (!pixels.rgba) {
         logError("Malformed picture: {}", picture.path);
         texture.bytes = 0;
@@ -122,10 +140,15 @@ void GlTextures::uploadFile(Texture& texture, const Picture& picture, bool mipma
     texture.hasMipmaps = mipmaps;
     if (mipmaps) texture.bytes += texture.bytes / 3;
     setFilter(texture, mipmaps);
+    // What came in strips is in the texture already, but for the last of them.
+    const bool inStrips = texture.rowsUploaded > 0;
+    if (inStrips) uploadRows(texture, picture);
     for (int level = 0;; ++level) {
         const int width = std::max(picture.columns() >> level, 1);
         const int height = std::max(picture.rows() >> level, 1);
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.get());
+        if (level > 0 || !inStrips) {
+            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.get());
+        }
         if (!mipmaps || (width == 1 && height == 1)) break;
         halve(pixels.rgba.get(), width, height);
     }

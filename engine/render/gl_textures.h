@@ -33,7 +33,9 @@ private:
     struct Texture {
         std::weak_ptr<const Picture> owner;
         unsigned name = 0;
-        std::future<TexturePixels> loading{};
+        PictureDecoding loading{};
+        /// Of those decoded so far.
+        int rowsUploaded = 0;
         Content content = Content::Unreadable;
         std::size_t bytes = 0;
         int revision = -1;
@@ -48,7 +50,9 @@ private:
 
     static void uploadMask(Texture& texture, const Picture& picture);
     static void uploadFile(Texture& texture, const Picture& picture, bool mipmaps);
-    /// In the order in which their decoding ends.
+    /// Those decoded so far of a picture that is decoded in strips.
+    static void uploadRows(Texture& texture, const Picture& picture);
+    /// In the order in which their decoding ends, and the rows of a large one as they come.
     void uploadAsReady(std::span<const Picture* const> loading);
     static void setFilter(Texture& texture, bool mipmaps);
     /// Whether a node still holds its picture, though it may be hidden.

@@ -41,50 +41,68 @@ constexpr int kBlockRows = 16;
 /// One picture, whose strips may be decoded by several workers at once. The last to finish hands it over.
 struct Loading {
     Loading(const Files& source, const Picture& picture, int strips)
-        : source(source), picture(picture), strips(strips), unfinished(strips) {}
+        : source(source),
+          picture(picture),
+          strips(strips),
+          stripRows(rowsOfEach(picture.rows(), strips)),
+          room(decodingRoom(picture.columns(), picture.rows())),
+          rgba(allocatePages(room)),
+          unfinished(strips),
+          done(static_cast<std::size_t>(strips)) {}
 
-    /// The first of its workers reads the file for all.
-    void open() {
-        bytes = source.read(picture.path);
-        room = decodingRoom(picture.columns(), picture.rows());
-        rgba = allocatePages(room);
+    static int rowsOfEach(int rows, int strips) {
+        const int share = (rows + strips - 1) / strips;
+        return strips == 1 ? rows : (share + kBlockRows - 1) / kBlockRows * kBlockRows;
     }
 
     void decode(int strip) {
-        std::call_once(opened, &Loading::open, this);
+        std::call_once(opened, [this] { bytes = source.read(picture.path); });
+        const int first = std::min(stripRows * strip, picture.rows());
+        const Rows mine{first, std::min(stripRows, picture.rows() - first)};
         if (!bytes || !rgba) {
             failed = true;
         } else if (strips == 1) {
             failed = !decodePicture(*bytes, picture.columns(), picture.rows(), {rgba.get(), room});
-        } else {
-            const int rows = (picture.rows() + strips - 1) / strips;
-            const int tall = (rows + kBlockRows - 1) / kBlockRows * kBlockRows;
-            const int first = std::min(tall * strip, picture.rows());
-            const Rows mine{first, std::min(tall, picture.rows() - first)};
-            if (mine.count > 0 && !decodeJpegRows(*bytes, picture.columns(), picture.rows(), mine, rgba.get())) {
-                failed = true;
-            }
+        } else if (mine.count > 0 && !decodeJpegRows(*bytes, picture.columns(), picture.rows(), mine, rgba.get())) {
+            failed = true;
         }
+        const std::size_t rowBytes = std::size_t{4} * picture.columns();
+        if (!failed && !picture.opaque && !premultiply({rgba.get() + rowBytes * first, rowBytes * mine.count})) {
+            opaque = false;
+        }
+        markDone(strip);
         if (--unfinished == 0) finish();
+    }
+
+    void markDone(int strip) {
+        const std::scoped_lock lock(marking);
+        done[strip] = true;
+        int top = 0;
+        while (top < strips && done[top]) ++top;
+        rowsDone = std::min(top * stripRows, picture.rows());
     }
 
     void finish() {
         bytes.reset();
         if (failed) return result.set_value({});
-        const bool opaque = picture.opaque || premultiply({rgba.get(), picture.rgbaBytes()});
         result.set_value({std::move(rgba), opaque});
     }
 
     const Files& source;
     const Picture& picture;
     const int strips;
+    const int stripRows;
+    const std::size_t room;
+    Pages rgba;
     std::promise<TexturePixels> result;
     std::once_flag opened;
     std::optional<std::string> bytes;
-    std::size_t room = 0;
-    Pages rgba;
     std::atomic<int> unfinished;
     std::atomic<bool> failed = false;
+    std::atomic<bool> opaque = true;
+    std::mutex marking;
+    std::vector<bool> done;
+    std::atomic<int> rowsDone = 0;
 };
 
 struct Strip {
@@ -111,17 +129,18 @@ bool isLarge(const Picture* picture) {
 
 }  // namespace
 
-std::vector<std::future<TexturePixels>> PictureLoader::start(std::span<const Picture* const> pictures) {
+std::vector<PictureDecoding> PictureLoader::start(std::span<const Picture* const> pictures) {
     const auto queue = std::make_shared<Queue>();
     // Enough strips for the large pictures to keep every worker busy between them, and no more, since a strip still
     // reads the rows before its own.
     const auto large = static_cast<std::size_t>(std::ranges::count_if(pictures, isLarge));
     const int stripsOfLarge = large == 0 ? 1 : static_cast<int>(std::max<std::size_t>(kMostWorkers / large, 1));
-    std::vector<std::future<TexturePixels>> results;
+    std::vector<PictureDecoding> results;
     for (const Picture* picture : pictures) {
         const int strips = isLarge(picture) ? stripsOfLarge : 1;
         auto& loading = queue->pictures.emplace_back(std::make_unique<Loading>(files(), *picture, strips));
-        results.push_back(loading->result.get_future());
+        // The rows stay where they are when the whole is handed over.
+        results.push_back({loading->result.get_future(), {queue, &loading->rowsDone}, loading->rgba.get()});
         for (int strip = 0; strip < strips; ++strip) queue->strips.push_back({loading.get(), strip});
     }
     std::ranges::stable_sort(queue->strips, std::greater{},

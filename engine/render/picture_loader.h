@@ -1,6 +1,9 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <future>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -17,11 +20,21 @@ struct TexturePixels {
     bool opaque = false;
 };
 
+/// A picture on its way. A large one comes a strip at a time, so that its rows from the top can be used before the
+/// others are in.
+struct PictureDecoding {
+    std::future<TexturePixels> whole;
+    /// How many rows from the top are in `rgba`, premultiplied, to stay as they are.
+    std::shared_ptr<const std::atomic<int>> rowsDone;
+    /// Where the whole will be, or null.
+    const std::uint8_t* rgba = nullptr;
+};
+
 /// Decodes the pictures that a frame is about to draw for the first time, several at once. A panel brings dozens.
 class PictureLoader {
 public:
     /// One result for each picture, begun in that order. The pictures must live until their results are in.
-    [[nodiscard]] std::vector<std::future<TexturePixels>> start(std::span<const Picture* const> pictures);
+    [[nodiscard]] std::vector<PictureDecoding> start(std::span<const Picture* const> pictures);
 
 private:
     /// Those of the latest call. Dropping one waits for it.

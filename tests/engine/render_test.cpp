@@ -202,6 +202,28 @@ TEST(Rendering, TexturesThatAreNoLongerDrawnMakeRoomAndComeBackFromTheirFiles) {
     EXPECT_EQ(colorAt(screen, 180, 50), kGreen);
 }
 
+// A large JPEG is decoded in strips, and each goes to the texture as it comes.
+TEST(Rendering, ALargePictureShowsWholeAcrossTheEdgesOfItsStrips) {
+    Stage stage(kWindow);
+    const std::string path = "Replace/Fight/TowerOblivion/bg-tower-oblivion-map.jpg";
+    const Image expected = Image::load(path).value();
+    ASSERT_EQ(expected.width, 1136);
+    ASSERT_EQ(expected.height, 3500);
+    // Its rows from 830, where the window's top edge is; the first strip of four ends at 880.
+    constexpr int kTop = 830;
+    stage.add(Sprite::create(path), {.at = Vec2{568, kWindow.height + kTop - 1750}});
+    const Image screen = stage.capture();
+    int wrong = 0;
+    for (int row = kTop; row < kTop + 100; ++row) {
+        for (int column = 0; column < 200; ++column) {
+            const std::uint8_t* pixel = &expected.rgba.at((std::size_t{1136} * row + column) * 4);
+            const Color shown = colorAt(screen, column, kTop + 99 - row);
+            if (shown != Color{pixel[0], pixel[1], pixel[2]}) ++wrong;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST(Batching, ReorderingNeverChangesWhatLiesOnTop) {
     Stage stage(kWindow);
     const std::array colors{kRed, kGreen, kBlue, kYellow};
