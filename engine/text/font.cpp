@@ -7,8 +7,10 @@
 #include <hb.h>
 
 #include <array>
+#include <mutex>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/base/log.h"
 #include "engine/io/files.h"
@@ -47,38 +49,92 @@ GlyphBitmap copyOf(const FT_BitmapGlyphRec& glyph) {
     return bitmap;
 }
 
+/// FreeType's faces are for one thread at a time, so each thread that draws takes one of its own.
+struct Shapes {
+    Owned<FT_LibraryRec_, FT_Done_FreeType> library;
+    Owned<FT_FaceRec_, FT_Done_Face> face;
+
+    static std::unique_ptr<Shapes> open(const std::string& fullPath) {
+        auto shapes = std::make_unique<Shapes>();
+        FT_Library newLibrary = nullptr;
+        if (FT_Init_FreeType(&newLibrary) != 0) return nullptr;
+        shapes->library.reset(newLibrary);
+        FT_Face newFace = nullptr;
+        if (FT_New_Face(newLibrary, fullPath.c_str(), 0, &newFace) != 0) return nullptr;
+        shapes->face.reset(newFace);
+        if (!FT_IS_SCALABLE(newFace) || newFace->units_per_EM == 0) return nullptr;
+        return shapes;
+    }
+};
+
+GlyphBitmap rasterizeWith(Shapes& shapes, char32_t letter, const GlyphStyle& style) {
+    FT_Face face = shapes.face.get();
+    FT_Glyph glyph = nullptr;
+    // Light hinting sharpens the horizontal edges and leaves the spacing alone.
+    const bool loaded = FT_Set_Char_Size(face, 0, style.size * kFixedPerStep, 0, 0) == 0 &&
+                        FT_Load_Char(face, letter, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) == 0 &&
+                        FT_Get_Glyph(face->glyph, &glyph) == 0;
+    if (!loaded) return {};
+    if (style.spread > 0) grow(shapes.library.get(), glyph, style.spread * kFixedPerStep);
+    FT_Vector shift{style.shift * kFixedPerStep, 0};
+    GlyphBitmap bitmap;
+    if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, &shift, /*destroy=*/1) == 0) {
+        bitmap = copyOf(*reinterpret_cast<FT_BitmapGlyph>(glyph));
+    }
+    FT_Done_Glyph(glyph);
+    bitmap.blur(static_cast<float>(style.blur) / GlyphStyle::kStepsPerPixel);
+    return bitmap;
+}
+
 }  // namespace
 
 /// FreeType draws the shapes. HarfBuzz measures them, because FreeType reads no kerning from OpenType tables.
 struct Font::Face {
-    Owned<FT_LibraryRec_, FT_Done_FreeType> library;
-    Owned<FT_FaceRec_, FT_Done_Face> shapes;
+    std::string fullPath;
+    float unitsPerEm = 1;
     Owned<hb_font_t, hb_font_destroy> measures;
     float capitalHeight = kUsualCapitalHeight;
     std::unordered_map<char32_t, float> advances;
     std::unordered_map<std::uint64_t, float> kernings;
+    std::mutex idleLock;
+    /// Faces that no thread is drawing with.
+    std::vector<std::unique_ptr<Shapes>> idle;
 
-    bool open(const std::string& fullPath) {
-        FT_Library newLibrary = nullptr;
-        if (FT_Init_FreeType(&newLibrary) != 0) return false;
-        library.reset(newLibrary);
-        FT_Face newFace = nullptr;
-        if (FT_New_Face(newLibrary, fullPath.c_str(), 0, &newFace) != 0) return false;
-        shapes.reset(newFace);
-        if (!FT_IS_SCALABLE(newFace) || newFace->units_per_EM == 0) return false;
-
+    bool open(std::string path) {
+        fullPath = std::move(path);
+        std::unique_ptr<Shapes> shapes = Shapes::open(fullPath);
+        if (!shapes) return false;
+        FT_Face first = shapes->face.get();
+        unitsPerEm = static_cast<float>(first->units_per_EM);
         const Owned<hb_blob_t, hb_blob_destroy> file(hb_blob_create_from_file(fullPath.c_str()));
         const Owned<hb_face_t, hb_face_destroy> tables(hb_face_create(file.get(), 0));
         measures.reset(hb_font_create(tables.get()));
-        if (FT_Load_Char(newFace, 'H', FT_LOAD_NO_SCALE) == 0) {
-            capitalHeight = shareOfSize(newFace->glyph->metrics.horiBearingY);
+        if (FT_Load_Char(first, 'H', FT_LOAD_NO_SCALE) == 0) {
+            capitalHeight = shareOfSize(first->glyph->metrics.horiBearingY);
         }
+        idle.push_back(std::move(shapes));
         return true;
     }
 
-    [[nodiscard]] float shareOfSize(long fontUnits) const {
-        return static_cast<float>(fontUnits) / static_cast<float>(shapes->units_per_EM);
+    /// Opens another face when every one is taken.
+    std::unique_ptr<Shapes> takeShapes() {
+        {
+            const std::scoped_lock hold(idleLock);
+            if (!idle.empty()) {
+                std::unique_ptr<Shapes> shapes = std::move(idle.back());
+                idle.pop_back();
+                return shapes;
+            }
+        }
+        return Shapes::open(fullPath);
     }
+
+    void giveBack(std::unique_ptr<Shapes> shapes) {
+        const std::scoped_lock hold(idleLock);
+        idle.push_back(std::move(shapes));
+    }
+
+    [[nodiscard]] float shareOfSize(long fontUnits) const { return static_cast<float>(fontUnits) / unitsPerEm; }
 
     /// Letters are drawn one by one, so nothing may join them.
     [[nodiscard]] float widthOf(std::u32string_view letters) const {
@@ -128,21 +184,11 @@ float Font::kerning(char32_t left, char32_t right) {
 }
 
 GlyphBitmap Font::rasterize(char32_t letter, const GlyphStyle& style) {
-    FT_Face shapes = face->shapes.get();
-    FT_Glyph glyph = nullptr;
-    // Light hinting sharpens the horizontal edges and leaves the spacing alone.
-    const bool loaded = !isEmpty() && FT_Set_Char_Size(shapes, 0, style.size * kFixedPerStep, 0, 0) == 0 &&
-                        FT_Load_Char(shapes, letter, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) == 0 &&
-                        FT_Get_Glyph(shapes->glyph, &glyph) == 0;
-    if (!loaded) return {};
-    if (style.spread > 0) grow(face->library.get(), glyph, style.spread * kFixedPerStep);
-    FT_Vector shift{style.shift * kFixedPerStep, 0};
-    GlyphBitmap bitmap;
-    if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, &shift, /*destroy=*/1) == 0) {
-        bitmap = copyOf(*reinterpret_cast<FT_BitmapGlyph>(glyph));
-    }
-    FT_Done_Glyph(glyph);
-    bitmap.blur(static_cast<float>(style.blur) / GlyphStyle::kStepsPerPixel);
+    if (isEmpty()) return {};
+    std::unique_ptr<Shapes> shapes = face->takeShapes();
+    if (!shapes) return {};
+    GlyphBitmap bitmap = rasterizeWith(*shapes, letter, style);
+    face->giveBack(std::move(shapes));
     return bitmap;
 }
 

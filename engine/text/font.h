@@ -33,6 +33,7 @@ public:
     [[nodiscard]] float advance(char32_t letter);
     /// What to add to the advance of `left` when `right` follows it.
     [[nodiscard]] float kerning(char32_t left, char32_t right);
+    /// Several threads may draw at once, each with a face of its own.
     [[nodiscard]] GlyphBitmap rasterize(char32_t letter, const GlyphStyle& style);
 
 private:
