@@ -1,6 +1,7 @@
 #include "engine/text/glyph_atlas.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -8,6 +9,9 @@ namespace {
 /// Blank pixels around a glyph. They are drawn with it, so that turned and scaled letters keep smooth edges.
 constexpr int kMargin = 1;
 constexpr int kShelfHeightStep = 8;
+/// Fewer new glyphs than this are drawn on this thread alone, since waking another costs about as much.
+constexpr std::size_t kFewGlyphs = 4;
+constexpr unsigned kMostHelpers = 5;
 
 Rect rectOf(int x, int y, int width, int height) {
     return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(width), static_cast<float>(height)};
@@ -27,8 +31,32 @@ std::size_t GlyphAtlas::KeyHash::operator()(const Key& key) const {
 const Glyph& GlyphAtlas::find(Font& font, char32_t letter, const GlyphStyle& style) {
     const Key key{&font, letter, style};
     if (const auto known = glyphs.find(key); known != glyphs.end()) return known->second;
-    const Glyph packed = pack(font.rasterize(letter, style));
+    const auto ready = drawn.find(key);
+    const Glyph packed = pack(ready != drawn.end() ? ready->second : font.rasterize(letter, style));
+    if (ready != drawn.end()) drawn.erase(ready);
     return glyphs.emplace(key, packed).first->second;
+}
+
+bool GlyphAtlas::contains(const Font& font, char32_t letter, const GlyphStyle& style) const {
+    return glyphs.contains({&font, letter, style});
+}
+
+void GlyphAtlas::drawAhead(Font& font, std::span<const Wanted> wanted) {
+    drawn.clear();
+    std::vector<Key> missing;
+    for (const auto& [letter, style] : wanted) {
+        const Key key{&font, letter, style};
+        if (!glyphs.contains(key) && std::ranges::find(missing, key) == missing.end()) missing.push_back(key);
+    }
+    if (missing.size() < kFewGlyphs) return;
+    if (!helpers) helpers = std::make_unique<ParallelLoop>(std::min(kMostHelpers, std::thread::hardware_concurrency()));
+    std::vector<GlyphBitmap> bitmaps(missing.size());
+    helpers->run(missing.size(), [&](std::size_t index) {
+        bitmaps[index] = font.rasterize(missing[index].letter, missing[index].style);
+    });
+    for (std::size_t index = 0; index < missing.size(); ++index) {
+        drawn.emplace(missing[index], std::move(bitmaps[index]));
+    }
 }
 
 Glyph GlyphAtlas::pack(const GlyphBitmap& bitmap) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/parallel_loop.h"
 #include "engine/render/picture.h"
 #include "engine/text/font.h"
 
@@ -25,8 +27,17 @@ public:
     static constexpr int kPageSide = 1024;
     static constexpr std::size_t kMaxPages = 4;
 
+    struct Wanted {
+        char32_t letter;
+        GlyphStyle style;
+    };
+
     /// Draws the glyph when it is new. The answer holds until the next call.
     const Glyph& find(Font& font, char32_t letter, const GlyphStyle& style);
+    [[nodiscard]] bool contains(const Font& font, char32_t letter, const GlyphStyle& style) const;
+    /// Draws the new ones among glyphs about to be found, on several threads when there are many, so that a text
+    /// that appears costs a frame little more than one that was seen before. They are packed as they are found.
+    void drawAhead(Font& font, std::span<const Wanted> wanted);
     [[nodiscard]] std::size_t pageCount() const { return pages.size(); }
 
 private:
@@ -52,6 +63,10 @@ private:
     void startPage();
 
     std::unordered_map<Key, Glyph, KeyHash> glyphs;
+    /// Drawn ahead and not yet found.
+    std::unordered_map<Key, GlyphBitmap, KeyHash> drawn;
+    /// Started when first needed.
+    std::unique_ptr<ParallelLoop> helpers;
     std::vector<std::shared_ptr<Picture>> pages;
     std::vector<Shelf> shelves;
 };

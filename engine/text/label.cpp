@@ -1,6 +1,7 @@
 #include "engine/text/label.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "engine/render/resources.h"
@@ -125,19 +126,23 @@ void Label::draw(Renderer& renderer, const Transform& toWorld) {
     if (layout.letters.empty()) return;
     const TextPainter painter(renderer, toWorld, *font, format.fontSize, drawnScale);
     drawnScale = painter.scale();
-    const auto paint = [&](TextInk ink, float extraSpread) {
+    std::array<TextInk, 4> inks;
+    std::size_t count = 0;
+    const auto add = [&](TextInk ink, float extraSpread) {
         ink.spread += boldSpread() + extraSpread;
         ink.opacity = ink.opacity * getOpacity() / kOpaque;
-        painter.paint(layout, ink);
+        inks.at(count++) = ink;
     };
+    // A shadow or glow is as wide as the outline above it.
     const float outlineWidth = outlineInk ? outlineInk->spread : 0;
-    if (shadowInk) paint(*shadowInk, outlineWidth);
+    if (shadowInk) add(*shadowInk, outlineWidth);
     if (glowColor) {
-        paint({.color = *glowColor, .spread = kGlowSpread * format.fontSize, .blur = kGlowBlur * format.fontSize},
-              outlineWidth);
+        add({.color = *glowColor, .spread = kGlowSpread * format.fontSize, .blur = kGlowBlur * format.fontSize},
+            outlineWidth);
     }
-    if (outlineInk) paint(*outlineInk, 0);
-    paint({.color = getColor()}, 0);
+    if (outlineInk) add(*outlineInk, 0);
+    add({.color = getColor()}, 0);
+    painter.paint(layout, std::span(inks).first(count));
 }
 
 }  // namespace engine

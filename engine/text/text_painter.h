@@ -1,6 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <span>
+#include <vector>
+
 #include "engine/base/color.h"
+#include "engine/text/glyph_atlas.h"
 #include "engine/text/text_layout.h"
 
 namespace engine {
@@ -27,9 +32,19 @@ public:
 
     /// Pixels on screen to a unit of the text.
     [[nodiscard]] float scale() const { return screenScale; }
-    void paint(const TextLayout& layout, const TextInk& ink) const;
+    /// Each ink over the ones before it.
+    void paint(const TextLayout& layout, std::span<const TextInk> inks) const;
 
 private:
+    using GlyphFinder = std::function<const Glyph&(char32_t, const GlyphStyle&)>;
+
+    void paintInk(const TextLayout& layout, const TextInk& ink, const GlyphFinder& glyphOf) const;
+    [[nodiscard]] std::vector<GlyphAtlas::Wanted> glyphsFor(const TextLayout& layout,
+                                                            std::span<const TextInk> inks) const;
+    /// With no shift, which is each letter's own.
+    [[nodiscard]] GlyphStyle styleOf(const TextInk& ink) const;
+    /// How far right of the text's origin a letter's pen stands on the pixel grid, in pixels.
+    [[nodiscard]] float penPixels(Vec2 pen) const;
     [[nodiscard]] int toSteps(float units) const;
 
     Renderer& target;

@@ -146,6 +146,26 @@ TEST(Text, TheAtlasStaysBounded) {
     }
 }
 
+// A new text's glyphs are drawn together on several threads, each with a face of its own.
+TEST(Text, LooksTheSameWhetherItsGlyphsAreDrawnTogetherOrOneByOne) {
+    constexpr std::string_view kText = "Glimmering dunes, 1234567890!";
+    const auto picture = [&](bool oneByOne) {
+        Stage stage({500, 100});
+        Label* label = stage.add(Label::create("", kFont, 31.3F)->outline(kBlack, 2)->shadow(kBlue, {2, -2}, 3),
+                                 {.at = Vec2{10.3F, 50.2F}, .anchor = Vec2{0, 0.5F}});
+        // Each new letter needs too few new glyphs to be drawn together.
+        for (std::size_t length = 1; oneByOne && length < kText.size(); ++length) {
+            label->setText(kText.substr(0, length));
+            static_cast<void>(stage.capture());
+        }
+        label->setText(kText);
+        return stage.capture();
+    };
+    const Image together = picture(false);
+    EXPECT_GT(countPixels(together, kBlack), 1000);
+    EXPECT_EQ(together.rgba, picture(true).rgba);
+}
+
 TEST(Text, ABadFontIsLoggedOnceAndReplaced) {
     Stage stage;
     stage.log().allowErrors("font");
