@@ -16,6 +16,8 @@ using Perform = std::function<void(Player&)>;
 
 /// The stand-in device makes up a new identity for each install; every run of a deed must be on the same device.
 [[nodiscard]] Launch sameDevice();
+/// A player who has come to that battle, on that device.
+[[nodiscard]] Start veteranAt(int battle);
 
 // In the shops.
 [[nodiscard]] Start atTheCreatureMarket();

@@ -32,7 +32,7 @@ void openFusion(Player& player) {
 
 /// A fusion of Ampanther, started now.
 Start withAFusion() {
-    auto player = std::make_unique<Veteran>(2, sameDevice());
+    Start player = veteranAt(2);
     FusionPanel::setLastTimeFusion(std::to_string(kAmpanther) + "-" + std::to_string(GameApp::getTime()));
     setAmount(ResourceId::Bucks, 100);
     return player;
@@ -40,7 +40,7 @@ Start withAFusion() {
 
 /// A Thunderox of that level, on its card.
 Start atTheCardOf(int level) {
-    auto player = std::make_unique<Veteran>(2, sameDevice());
+    Start player = veteranAt(2);
     giveCreature(kThunderox, level);
     openPanel(PanelId::Collection);
     player->wait(0.4F);
@@ -53,7 +53,7 @@ Start atTheCardOf(int level) {
 }  // namespace
 
 Start atTheSummonPanel() {
-    auto player = std::make_unique<Veteran>(5, sameDevice());
+    Start player = veteranAt(5);
     setAmount(ResourceId::Bucks, 200);
     openPanel(PanelId::Summon);
     player->wait(0.4F);
@@ -66,7 +66,7 @@ void summonFive(Player& player) {
 }
 
 Start atTheFusionPanel() {
-    auto player = std::make_unique<Veteran>(2, sameDevice());
+    Start player = veteranAt(2);
     for (const int species : {kQuillvolt, kDynamole, kAlpacharge}) giveCreature(species);
     giveCreature(kPlugpup, 9);
     giveCreature(kPlugpup, 2);
@@ -106,7 +106,7 @@ void claimTheFusion(Player& player) {
 
 /// The panel of the queue, over those creatures.
 Start withQueued(const std::vector<int>& species) {
-    auto player = std::make_unique<Veteran>(2, sameDevice());
+    Start player = veteranAt(2);
     for (const int id : species) RewardCollectPanel::addRewardInGacha(QueuedReward::kCreature, id);
     openPanel(PanelId::RewardQueue);
     return player;

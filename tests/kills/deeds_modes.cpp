@@ -39,7 +39,7 @@ void claimAndSettle(Player& player, const char* button) {
 
 /// A creature of level 30 picked for the first quest of the day.
 Start atTheTavern() {
-    auto player = std::make_unique<Veteran>(2, sameDevice());
+    Start player = veteranAt(2);
     reachLevel(15);
     giveCreature(kThunderox, 30);
     tapBuilding(*player, Building::Tavern);
@@ -54,7 +54,7 @@ Start atTheTavern() {
 }  // namespace
 
 Start atACampaignVictory() {
-    auto player = std::make_unique<Veteran>(5, sameDevice());
+    Start player = veteranAt(5);
     for (const int species : {2963, 3201, 3302, 3507, 3607, 2892}) giveCreature(species, 200);
     reachLevel(20);
     openTeamSelection(*player);
@@ -68,7 +68,7 @@ void claimTheVictory(Player& player) {
 }
 
 Start atTheIdleChest() {
-    auto player = std::make_unique<Veteran>(2, sameDevice());
+    Start player = veteranAt(2);
     tapBuilding(*player, Building::Campaign);
     player->leaveFor(2 * kHour);
     player->waitFor(kIdleChest, 6);
@@ -80,7 +80,7 @@ void claimTheIdleReward(Player& player) {
 }
 
 Start atATowerVictory() {
-    auto player = std::make_unique<Veteran>(kTowerBattle, sameDevice());
+    Start player = veteranAt(kTowerBattle);
     giveATeam();
     settings().setInt("OblivionLevel", 9);
     tapBuilding(*player, Building::Tower);
@@ -95,7 +95,7 @@ void claimTheFloor(Player& player) {
 }
 
 Start atAHeroicVictory() {
-    auto player = std::make_unique<Veteran>(kHeroicBattle, sameDevice());
+    Start player = veteranAt(kHeroicBattle);
     giveCreature(kStrongSpecies, 100);
     HeroicTrackPanel::checkIfNecessaryUserDefaultVariablesSavedForTheFirstTime();
     settings().setInt(kKeyHeroicTrackOpponentHealth, 1);
@@ -111,7 +111,7 @@ void claimTheBoss(Player& player) {
 }
 
 Start atTheCalendar() {
-    auto player = std::make_unique<Veteran>(2, sameDevice());
+    Start player = veteranAt(2);
     tapBuilding(*player, Building::DailyBonus);
     player->step();
     return player;
@@ -161,7 +161,7 @@ void claimTheQuest(Player& player) {
 }
 
 Start atTheLastPieceOfTheJigsaw() {
-    auto player = std::make_unique<Veteran>(2, sameDevice());
+    Start player = veteranAt(2);
     setAmount(ResourceId::Bucks, 200);
     tapBuilding(*player, Building::Jigsaw);
     // Five free pieces and six paid ones leave one.
@@ -177,7 +177,7 @@ void winTheJigsaw(Player& player) {
 
 Reach atTheProfile(bool renamedBefore) {
     return [renamedBefore] {
-        auto player = std::make_unique<Veteran>(2, sameDevice());
+        Start player = veteranAt(2);
         settings().setBool(kKeyProfileNameChangedForFree, renamedBefore);
         setAmount(ResourceId::Bucks, 200);
         player->tap(ZEKUScoreBar::sharedManager()->levelButton);

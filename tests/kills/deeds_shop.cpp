@@ -52,8 +52,12 @@ Launch sameDevice() {
     return {.prepare = [](Player&) { settings().setString("deviceUuid", "0123456789abcdef0123456789abcdef"); }};
 }
 
+Start veteranAt(int battle) {
+    return std::make_unique<Veteran>(battle, sameDevice());
+}
+
 Start atTheCreatureMarket() {
-    auto player = std::make_unique<Veteran>(2, sameDevice());
+    Start player = veteranAt(2);
     settings().setInt(kKeyGoalNo, 3);
     settings().setInt(kKeySummonGoalKey, 1);
     setAmount(ResourceId::Coins, 500);
@@ -84,7 +88,7 @@ void buyAHabitat(Player& player) {
 }
 
 Start atThePackOffer() {
-    auto player = std::make_unique<Veteran>(2, sameDevice());
+    Start player = veteranAt(2);
     openOffer(*player, "Pack Offer");
     turnTo(*player, "pack2.png");
     return player;
@@ -95,7 +99,7 @@ void buyAPack(Player& player) {
 }
 
 Start atTheChestOffer() {
-    auto player = std::make_unique<Veteran>(2, sameDevice());
+    Start player = veteranAt(2);
     openOffer(*player, "Chest Offer");
     turnTo(*player, "chest1.png");
     return player;
@@ -106,7 +110,7 @@ void buyAChest(Player& player) {
 }
 
 Start atTheGemShop() {
-    auto player = std::make_unique<Veteran>(2, sameDevice());
+    Start player = veteranAt(2);
     openPanel(PanelId::GemShop);
     player->wait(0.4F);
     return player;
@@ -118,7 +122,7 @@ void buyGems(Player& player) {
 
 Reach atTheExchange(PanelId exchange) {
     return [exchange] {
-        auto player = std::make_unique<Veteran>(2, sameDevice());
+        Start player = veteranAt(2);
         setAmount(ResourceId::Bucks, 100);
         openPanel(exchange);
         player->wait(0.4F);
@@ -135,7 +139,7 @@ Perform takeTheOffer(const char* price) {
 }
 
 Start atTheVideo() {
-    auto player = std::make_unique<Veteran>(5, sameDevice());
+    Start player = veteranAt(5);
     tapBuilding(*player, Building::Video);
     player->waitFor("View Ad");
     return player;
