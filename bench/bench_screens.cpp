@@ -79,8 +79,9 @@ struct Tours {
     Visits visits;
     /// The slowest of each round.
     std::vector<double> returns;
-    /// After the first round.
+    /// After the first round, and the first screen that brought it there.
     double peakMemory = 0;
+    std::string peakScreen;
 };
 
 /// Each round is one launch that takes every trip in turn, and lingers in the village before each.
@@ -96,6 +97,9 @@ Tours tourAsPlayed(Traveller& traveller, const std::vector<Trip>& trips) {
         tours.returns.push_back(traveller.slowestReturn());
         if (round == 0) tours.peakMemory = peakMemoryMiB();
     }
+    const auto reached = std::ranges::find_if(
+        tours.visits, [&](const std::vector<Visit>& rounds) { return rounds.front().peakMemory >= tours.peakMemory; });
+    tours.peakScreen = reached == tours.visits.end() ? "the way back" : reached->front().name;
     return tours;
 }
 
@@ -148,8 +152,9 @@ void measure(const std::string& size, std::string_view only) {
     printWorst(table, "slowest cold opening", &Row::cold, kColdLimit);
     printVerdict("slowest return to the village", median(played.returns), kPlayedLimit, "ms");
     printWorst(table, "slowest single frame", &Row::slowestFrame, kFrameLimit);
-    printVerdict(fmt::format("peak memory after {} screens in one launch", table.size()), played.peakMemory,
-                 kMemoryLimitMiB, "MiB");
+    printVerdict(
+        fmt::format("peak memory after {} screens in one launch (reached on {})", table.size(), played.peakScreen),
+        played.peakMemory, kMemoryLimitMiB, "MiB");
 }
 
 }  // namespace

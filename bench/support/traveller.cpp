@@ -101,6 +101,7 @@ Visit Traveller::visit(const Screen& screen) {
         present();
     });
     watch(visit, screen.seconds);
+    visit.peakMemory = peakMemoryMiB();
     return visit;
 }
 

@@ -22,6 +22,8 @@ struct Visit {
     /// Updating and batching, for each frame.
     std::vector<double> frames{};
     int mostDrawCalls = 0;
+    /// The process's peak memory once the screen has been watched, in MiB.
+    double peakMemory = 0;
 };
 
 /// A scripted player with a real window and a real mixer, who times the screens that it opens.

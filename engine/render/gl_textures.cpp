@@ -34,6 +34,10 @@ void halve(std::uint8_t* rgba, int width, int height) {
     }
 }
 
+std::size_t textureBytes(const Picture& picture, bool mipmaps) {
+    return picture.rgbaBytes() + (mipmaps ? picture.rgbaBytes() / 3 : 0);
+}
+
 GLuint createTexture() {
     GLuint name = 0;
     glGenTextures(1, &name);
@@ -64,10 +68,15 @@ void GlTextures::prepare(std::span<const PictureUse> pictures) {
         texture.wantsMipmaps = texture.wantsMipmaps || mipmaps;
     }
     if (toLoad.empty()) return;
-    for (const Picture* picture : toLoad) textures[picture].bytes = picture->rgbaBytes();
-    // Room is made first, since a picture is in memory twice between its decoding and its upload; but the memory goes
-    // back to the system while the pictures are decoding.
-    const std::size_t dropped = dropOldestOverBudget();
+    std::size_t decoding = 0;
+    for (const Picture* picture : toLoad) {
+        Texture& texture = textures[picture];
+        texture.bytes = textureBytes(*picture, texture.wantsMipmaps && mipmapsAnySize);
+        decoding += picture->rgbaBytes();
+    }
+    // Room is made first, also for the decoded pixels, since a picture is in memory twice between its decoding and its
+    // upload; but the memory goes back to the system while the pictures are decoding.
+    const std::size_t dropped = dropOldestOverBudget(decoding);
     auto results = loader.start(toLoad);
     for (std::size_t index = 0; index < toLoad.size(); ++index) {
         textures[toLoad[index]].loading = std::move(results[index]);
@@ -138,7 +147,7 @@ void GlTextures::uploadFile(Texture& texture, const Picture& picture, bool mipma
     }
     // The mipmaps are made here when they can be: a software driver stops all its threads for each level that it makes.
     texture.hasMipmaps = mipmaps;
-    if (mipmaps) texture.bytes += texture.bytes / 3;
+    texture.bytes = textureBytes(picture, mipmaps);
     setFilter(texture, mipmaps);
     // What came in strips is in the texture already, but for the last of them.
     const bool inStrips = texture.rowsUploaded > 0;
@@ -186,12 +195,12 @@ bool GlTextures::isInTheScene(const Texture& texture) {
     return picture && (picture->isMask() || picture.use_count() > kHeldByResourcesAndHere);
 }
 
-std::size_t GlTextures::dropOldestOverBudget() {
+std::size_t GlTextures::dropOldestOverBudget(std::size_t coming) {
     std::size_t total = 0;
     for (const auto& [picture, texture] : textures) total += texture.bytes;
     // What no node shows any more goes before what is only hidden for now, the longest unused first. Of what is
     // hidden, the newest goes first: what has been there the longest, such as the village under every panel, is what
-    // the player surely comes back to.
+    // the player surely comes back to. Room for what is coming is made only of what no node holds.
     const auto order = [this](const auto& entry) {
         const Texture& texture = entry.second;
         const bool kept = texture.bytes == 0 || texture.lastDrawn == frame;
@@ -199,9 +208,10 @@ std::size_t GlTextures::dropOldestOverBudget() {
         return std::tuple{kept, hidden, hidden ? -texture.firstDrawn : texture.lastDrawn};
     };
     const std::size_t before = total;
-    while (total > kBudgetBytes) {
+    while (total + coming > kBudgetBytes) {
         const auto oldest = std::ranges::min_element(textures, {}, order);
-        if (std::get<0>(order(*oldest))) break;
+        const auto [kept, hidden, age] = order(*oldest);
+        if (kept || (hidden && total <= kBudgetBytes)) break;
         total -= oldest->second.bytes;
         glDeleteTextures(1, &oldest->second.name);
         textures.erase(oldest);

@@ -13,7 +13,8 @@ namespace engine {
 
 /// The driver's copies of the pictures that were drawn lately. A picture is decoded when it is first drawn and
 /// dropped when it has gone unused for long, or sooner when the copies outgrow their budget: then those that no node
-/// holds go first, the longest unused first, and then those only hidden, the newest first.
+/// holds go first, the longest unused first, and then those only hidden, the newest first. The budget also holds the
+/// pixels of the pictures being decoded, as far as what no node holds can make room for them.
 class GlTextures {
 public:
     enum class Content { Unreadable, Opaque, Translucent };
@@ -57,8 +58,8 @@ private:
     static void setFilter(Texture& texture, bool mipmaps);
     /// Whether a node still holds its picture, though it may be hidden.
     [[nodiscard]] static bool isInTheScene(const Texture& texture);
-    /// Returns the bytes that went.
-    std::size_t dropOldestOverBudget();
+    /// Makes room for what is coming besides the textures. Returns the bytes that went.
+    std::size_t dropOldestOverBudget(std::size_t coming = 0);
 
     std::unordered_map<const Picture*, Texture> textures;
     PictureLoader loader;
