@@ -1,5 +1,6 @@
 #include "game/body/db_product_joint.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -28,30 +29,48 @@ bool readField(std::string_view text, float& field) {
 }
 
 /// The pieces between single spaces, in order; fields beyond the last piece keep their value. A body has thousands of
-/// keyframes, so nothing is allocated.
+/// keyframes, so nothing is allocated, and the pieces are a few letters long, too short to search for their end.
 template <class... Fields>
 bool readFields(std::string_view text, Fields&... fields) {
     std::optional<std::string_view> rest = text;
     const auto readNext = [&rest](auto& field) {
         if (!rest) return true;
-        const std::size_t end = rest->find(' ');
-        const std::string_view piece = rest->substr(0, end);
-        rest = end == std::string_view::npos ? std::nullopt : std::optional(rest->substr(end + 1));
+        const auto end = std::ranges::find(*rest, ' ');
+        const std::string_view piece(rest->begin(), end);
+        rest = end == rest->end() ? std::nullopt : std::optional(std::string_view(end + 1, rest->end()));
         return readField(piece, field);
     };
     return (readNext(fields) && ...);
 }
 
-bool readSequence(std::string_view text, ProductAnimation::Sequence& sequence) {
-    for (const std::string_view block : DBProductJoint::componentsSeparatedByString(text, kPartSeparator)) {
-        ProductAnimation::Keyframes& keyframes = sequence.emplace_back();
-        for (const std::string_view pose : DBProductJoint::componentsSeparatedByString(block, kKeyframeSeparator)) {
-            const auto keyframe = DBProductJoint::FrameFromString(pose);
-            if (!keyframe) return false;
-            keyframes.push_back(*keyframe);
-        }
+/// Where the first whole separator starts. Each starts with a blank, which the numbers around it are full of, so its
+/// next letter is what is looked for.
+std::size_t findSeparator(std::string_view text, std::string_view separator) {
+    if (separator.size() < 2 || separator.front() != ' ') return text.find(separator);
+    for (std::size_t next = 1; (next = text.find(separator[1], next)) != std::string_view::npos; ++next) {
+        if (text.substr(next - 1).starts_with(separator)) return next - 1;
     }
-    return true;
+    return std::string_view::npos;
+}
+
+/// Hands each piece between whole separators, empty ones too, to `read` until it fails.
+template <class Read>
+bool readPieces(std::string_view text, std::string_view separator, Read read) {
+    for (std::size_t end = 0; (end = findSeparator(text, separator)) != std::string_view::npos;
+         text.remove_prefix(end + separator.size())) {
+        if (!read(text.substr(0, end))) return false;
+    }
+    return read(text);
+}
+
+bool readSequence(std::string_view text, ProductAnimation::Sequence& sequence) {
+    return readPieces(text, kPartSeparator, [&sequence](std::string_view block) {
+        return readPieces(block, kKeyframeSeparator, [&keyframes = sequence.emplace_back()](std::string_view pose) {
+            const auto keyframe = DBProductJoint::FrameFromString(pose);
+            if (keyframe) keyframes.push_back(*keyframe);
+            return keyframe.has_value();
+        });
+    });
 }
 
 }  // namespace
@@ -98,10 +117,10 @@ std::optional<ProductAnimation> DBProductJoint::readAnimData(int productId, std:
     const auto row = create(productId, ageLetter);
     if (row->productid == 0) return std::nullopt;
     ProductAnimation animation{productId, row->frames, row->distance, {}};
-    for (const std::string_view text : componentsSeparatedByString(row->animations, kSequenceSeparator)) {
-        if (!readSequence(text, animation.sequences.emplace_back())) return std::nullopt;
-    }
-    return animation;
+    const bool read = readPieces(row->animations, kSequenceSeparator, [&animation](std::string_view text) {
+        return readSequence(text, animation.sequences.emplace_back());
+    });
+    return read ? std::optional(std::move(animation)) : std::nullopt;
 }
 
 std::optional<ProductJointPart> DBProductJoint::JointFromString(std::string_view line) {
@@ -120,11 +139,11 @@ std::optional<ProductAnimationFrame> DBProductJoint::FrameFromString(std::string
 std::vector<std::string_view> DBProductJoint::componentsSeparatedByString(std::string_view text,
                                                                           std::string_view separator) {
     std::vector<std::string_view> pieces;
-    for (std::size_t end = 0; !separator.empty() && (end = text.find(separator)) != std::string_view::npos;) {
-        pieces.push_back(text.substr(0, end));
-        text.remove_prefix(end + separator.size());
-    }
-    pieces.push_back(text);
+    if (separator.empty()) return {text};
+    readPieces(text, separator, [&pieces](std::string_view piece) {
+        pieces.push_back(piece);
+        return true;
+    });
     return pieces;
 }
 

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <bit>
+#include <charconv>
 #include <climits>
 #include <csignal>
+#include <cstdint>
 
 #include "engine/base/numbers.h"
 #include "engine/base/startup_error.h"
@@ -225,6 +228,24 @@ TEST(Numbers, ReadTheStartOfATextOrNothing) {
     EXPECT_EQ(parseFloat("1.10.2"), 1.1F);
     EXPECT_EQ(parseFloat("-.5e1,3"), -5);
     for (const char* text : {"", "nan", "inf", "1e99"}) EXPECT_EQ(parseFloat(text), std::nullopt) << text;
+}
+
+TEST(Numbers, ShortDecimalsReadAsTheFullReaderReadsThem) {
+    // Every sign and place of the point, or none, for digit counts within the quick path and past it.
+    for (const std::string digits : {"0", "7", "0775", "9999999", "1677721", "3333333", "12345678"}) {
+        for (std::size_t point = 0; point <= digits.size() + 1; ++point) {
+            const std::string decimal =
+                point > digits.size() ? digits : digits.substr(0, point) + "." + digits.substr(point);
+            for (const std::string sign : {"", "-"}) {
+                const std::string text = sign + decimal;
+                float expected = 0;
+                std::from_chars(text.data(), text.data() + text.size(), expected);
+                EXPECT_EQ(std::bit_cast<std::uint32_t>(parseFloat(text).value()),
+                          std::bit_cast<std::uint32_t>(expected))
+                    << text;
+            }
+        }
+    }
 }
 
 }  // namespace
