@@ -43,7 +43,8 @@ private:
 };
 
 /// Effects are decoded one after another on a thread of their own from the moment they are preloaded, so that a
-/// screen that names the effects it will play need not wait for them. Playing one waits for it if it must.
+/// screen that names the effects it will play need not wait for them. Playing one waits for it if it must; one that was
+/// never preloaded is decoded there and then, rather than after all those that were.
 class EffectCache {
 public:
     EffectCache() = default;
@@ -62,8 +63,7 @@ public:
         if (effects.contains(path)) return;
         latest = std::async(std::launch::async, [previous = latest, fullPath = files().fullPath(path)] {
                      if (previous.valid()) previous.wait();
-                     Loaded loaded{Mix_LoadWAV(fullPath.c_str())};
-                     if (loaded.chunk == nullptr) loaded.error = Mix_GetError();
+                     Loaded loaded = load(fullPath);
                      // What SDL keeps for a thread that it did not start is freed only when asked.
                      SDL_TLSCleanup();
                      return loaded;
@@ -73,10 +73,15 @@ public:
 
     /// Null when the file cannot be read.
     Mix_Chunk* find(std::string_view path) {
-        preload(path);
-        Effect& effect = effects.find(path)->second;
-        settle(path, effect);
-        return effect.chunk;
+        settleFinished();
+        auto found = effects.find(path);
+        if (found == effects.end()) {
+            std::promise<Loaded> now;
+            now.set_value(load(files().fullPath(path)));
+            found = effects.emplace(path, Effect{now.get_future().share()}).first;
+        }
+        settle(path, found->second);
+        return found->second.chunk;
     }
 
 private:
@@ -85,6 +90,12 @@ private:
         /// The mixer's errors belong to the thread that met them.
         std::string error{};
     };
+
+    static Loaded load(const std::string& fullPath) {
+        Loaded loaded{Mix_LoadWAV(fullPath.c_str())};
+        if (loaded.chunk == nullptr) loaded.error = Mix_GetError();
+        return loaded;
+    }
 
     struct Effect {
         std::shared_future<Loaded> loading;

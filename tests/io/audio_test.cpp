@@ -25,15 +25,20 @@ TEST(Audio, PlaysOnWithOrWithoutADeviceAndReportsAMissingFileOnce) {
 
         const std::string beep = stage.dataFolder().write("beep.wav", waveFile());
         stage.log().expectError("absent.mp3");
+        stage.log().expectError("unasked.mp3");
         sound->playMusic(beep);
         // Preloading decodes in the background, and playing waits for it.
         sound->preloadEffect("absent.mp3");
         sound->preloadEffect(beep);
+        // One that was not preloaded is decoded at once.
+        const std::string unasked = stage.dataFolder().write("unasked.wav", waveFile());
         for (int effect = 0; effect < 50; ++effect) {
             sound->playEffect(beep);
             sound->playEffect("absent.mp3");
+            sound->playEffect(unasked);
+            sound->playEffect("unasked.mp3");
         }
-        EXPECT_EQ(stage.log().errors().size(), 1U);
+        EXPECT_EQ(stage.log().errors().size(), 2U);
     }
 }
 
