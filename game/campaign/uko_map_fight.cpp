@@ -22,6 +22,16 @@ constexpr float kFighterScale = 0.8F;
 constexpr float kPauseSeconds = 0.1F;
 constexpr int kBlowSoundCount = 5;
 
+std::string blowSound(int blow) {
+    return "fight-" + std::to_string(blow) + ".mp3";
+}
+
+/// What the display plays and shows as it goes, so that no frame of it waits to read them.
+void preloadEffects() {
+    for (int blow = 1; blow <= kBlowSoundCount; ++blow) audio().preloadEffect(kReplaceSoundFightPath + blowSound(blow));
+    Arena::preloadDeathEffects(Objects::kAgeLevel);
+}
+
 std::vector<ProductData> drawOwnCreatures() {
     ProductList left = ProductData::allActiveProductData();
     std::vector<ProductData> drawn;
@@ -50,6 +60,7 @@ bool UKOMapFight::init() {
         addSprite(this, kReplaceUKOMapPath + "map-auto-battle-display-frame.png", {.scale = uiScale()});
     setContentSize(frame->getScaledSize());
     loadBattleData();
+    preloadEffects();
     startMapAutoBattle();
     setTouchEnable(frame);
     return true;
@@ -113,7 +124,7 @@ void UKOMapFight::startFight(FighterId actor) {
 }
 
 void UKOMapFight::strike() const {
-    playFightSound("fight-" + std::to_string(randomSource().below(kBlowSoundCount) + 1) + ".mp3");
+    playFightSound(blowSound(randomSource().below(kBlowSoundCount) + 1));
     arena[currentMove.actor].setFightAnimation(FightSequence::Attack);
     arena[currentMove.targets.front()].setFightAnimation(FightSequence::Hit);
 }
