@@ -37,8 +37,9 @@ const Glyph& GlyphAtlas::find(Font& font, char32_t letter, const GlyphStyle& sty
     return glyphs.emplace(key, packed).first->second;
 }
 
-bool GlyphAtlas::contains(const Font& font, char32_t letter, const GlyphStyle& style) const {
-    return glyphs.contains({&font, letter, style});
+const Glyph* GlyphAtlas::known(const Font& font, char32_t letter, const GlyphStyle& style) const {
+    const auto found = glyphs.find({&font, letter, style});
+    return found != glyphs.end() ? &found->second : nullptr;
 }
 
 void GlyphAtlas::drawAhead(Font& font, std::span<const Wanted> wanted) {

@@ -34,7 +34,8 @@ public:
 
     /// Draws the glyph when it is new. The answer holds until the next call.
     const Glyph& find(Font& font, char32_t letter, const GlyphStyle& style);
-    [[nodiscard]] bool contains(const Font& font, char32_t letter, const GlyphStyle& style) const;
+    /// Null unless the glyph has been found before; it holds as an answer of `find` does.
+    [[nodiscard]] const Glyph* known(const Font& font, char32_t letter, const GlyphStyle& style) const;
     /// Draws the new ones among glyphs about to be found, on several threads when there are many, so that a text
     /// that appears costs a frame little more than one that was seen before. They are packed as they are found.
     void drawAhead(Font& font, std::span<const Wanted> wanted);

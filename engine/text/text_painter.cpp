@@ -54,7 +54,8 @@ void TextPainter::paint(const TextLayout& layout, std::span<const TextInk> inks)
     // A text that needs one new glyph most likely needs more.
     bool drawnAhead = false;
     const auto glyphOf = [&](char32_t code, const GlyphStyle& style) -> const Glyph& {
-        if (!drawnAhead && !atlas.contains(typeface, code, style)) {
+        if (const Glyph* seen = atlas.known(typeface, code, style)) return *seen;
+        if (!drawnAhead) {
             atlas.drawAhead(typeface, glyphsFor(layout, inks));
             drawnAhead = true;
         }
