@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include <deque>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -43,6 +44,7 @@ struct Engine::State {
     Node* overlay = nullptr;
     Input input{*root};
     std::vector<std::shared_ptr<Node>> removed;
+    std::deque<std::function<void()>> spareWork;
     bool stopped = false;
 };
 
@@ -109,6 +111,11 @@ void Engine::step(float seconds) {
     if (state->environment.http) state->environment.http->poll();
     state->scheduler.step(seconds);
     state->destroyRemovedNodes();
+    if (!state->spareWork.empty()) {
+        const std::function<void()> work = std::move(state->spareWork.front());
+        state->spareWork.pop_front();
+        work();
+    }
 }
 
 void Engine::draw(Renderer& renderer) {
@@ -122,6 +129,10 @@ void Engine::stopFrames() {
 
 void Engine::startFrames() {
     state->stopped = false;
+}
+
+void inSpareFrame(std::function<void()> work) {
+    running().spareWork.push_back(std::move(work));
 }
 
 void keepUntilFrameEnd(std::shared_ptr<Node> node) {

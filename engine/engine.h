@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -68,5 +69,10 @@ public:
 private:
     std::unique_ptr<State> state;
 };
+
+/// Runs `work` at the end of a coming frame, one such piece a frame in the order given, so that reading what a screen
+/// may need later does not lengthen the frame that opens it. Work that is still waiting when the engine goes is
+/// dropped.
+void inSpareFrame(std::function<void()> work);
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include "game/body/product_body.h"
 
 #include "engine/base/numbers.h"
+#include "engine/engine.h"
 #include "engine/scene/sprite.h"
 #include "game/app/constants.h"
 #include "game/app/game_app.h"
@@ -28,7 +29,7 @@ ProductBody* ProductBody::create(int id, int level, bool walks, std::string fold
 }
 
 void ProductBody::preload(int id, int level, const std::string& folder) {
-    std::ignore = BodyBlueprint::find(folder, id, level);
+    inSpareFrame([id, level, folder] { std::ignore = BodyBlueprint::find(folder, id, level); });
 }
 
 bool ProductBody::init(int id, int level, bool walks, std::string folder) {

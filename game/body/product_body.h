@@ -30,7 +30,7 @@ public:
     /// `folder` is the direct prefix of the file names.
     static ProductBody* create(int id, int level, bool walks, std::string folder);
 
-    /// Reads a body's files ahead of its first `create`.
+    /// Reads a body's files in a spare frame ahead of its first `create`, which reads them itself if it comes first.
     static void preload(int id, int level, const std::string& folder);
 
     bool init(int id, int level, bool walks, std::string folder);

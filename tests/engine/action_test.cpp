@@ -148,5 +148,20 @@ TEST_F(Actions, TimeInTheBackgroundNeverArrives) {
     EXPECT_EQ(calls, "");
 }
 
+TEST_F(Actions, SpareFrameWorkRunsOnePieceAFrameAfterTheFramesOwn) {
+    node->runAfter(0, [this] {
+        inSpareFrame(note('c'));
+        calls += 'b';
+    });
+    inSpareFrame(note('a'));
+    stage.step();
+    EXPECT_EQ(calls, "ba");
+    inSpareFrame(note('d'));
+    for (const char* expected : {"bac", "bacd", "bacd"}) {
+        stage.step();
+        EXPECT_EQ(calls, expected);
+    }
+}
+
 }  // namespace
 }  // namespace engine
