@@ -107,3 +107,29 @@ class PipelineTest(unittest.TestCase):
         (self.root / 'art/bad.py').unlink()
         self.build()
         self.assertEqual((self.out / 'good.txt').read_text(), 'fine')
+
+
+class StripsTest(unittest.TestCase):
+    def test_a_large_png_comes_in_strips_that_begin_alone_and_looks_the_same(self):
+        sys.path.insert(0, str(CONTENT))
+        from pipeline.png_strips import STRIP_ROWS, chunks, in_strips
+        import io
+        import numpy
+        import zlib
+        rows = numpy.arange(1100, dtype=numpy.uint32)[:, None] * numpy.arange(1000, dtype=numpy.uint32)[None, :]
+        for mode in 'RGB', 'RGBA':
+            with self.subTest(mode):
+                channels = numpy.stack([rows % 251, rows % 241, rows >> 8 & 255, rows % 7 * 36][:len(mode)], -1)
+                data = io.BytesIO()
+                Image.fromarray(channels.astype(numpy.uint8), mode).save(data, 'PNG')
+                png = in_strips(data.getvalue())
+                with Image.open(io.BytesIO(png)) as image:
+                    self.assertTrue((numpy.asarray(image) == channels).all())
+                stored = zlib.decompress(b''.join(part for kind, part in chunks(png) if kind == b'IDAT'))
+                stride = 1000 * len(mode) + 1
+                self.assertEqual({stored[row * stride] for row in range(0, 1100, STRIP_ROWS)} - {0, 1}, set())
+                self.assertIn(b'stRP', dict(chunks(png)))
+
+        small = io.BytesIO()
+        Image.new('RGBA', (100, 100)).save(small, 'PNG')
+        self.assertEqual(in_strips(small.getvalue()), small.getvalue())

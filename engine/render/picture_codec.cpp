@@ -16,6 +16,10 @@
 namespace engine {
 namespace {
 
+bool isJpeg(std::string_view bytes) {
+    return bytes.starts_with("\xFF\xD8");
+}
+
 struct JpegErrors {
     jpeg_error_mgr manager;
     std::jmp_buf exit;
@@ -51,8 +55,6 @@ bool decodePng(std::string_view bytes, int width, int height, std::span<std::uin
     return decoded;
 }
 
-}  // namespace
-
 bool decodeJpegRows(std::string_view bytes, int width, int height, Rows rows, std::uint8_t* rgba) {
     if (rows.first < 0 || rows.count < 0 || rows.first + rows.count > height) return false;
     jpeg_decompress_struct info{};
@@ -69,12 +71,19 @@ bool decodeJpegRows(std::string_view bytes, int width, int height, Rows rows, st
     return decoded;
 }
 
+}  // namespace
+
+bool decodePictureRows(std::string_view bytes, int width, int height, Rows rows, std::uint8_t* rgba) {
+    if (isJpeg(bytes)) return decodeJpegRows(bytes, width, height, rows, rgba);
+    return decodePlainPngRows(bytes, width, height, rows, rgba);
+}
+
 std::size_t decodingRoom(int width, int height) {
     return plainPngRoom(width, height);
 }
 
 bool decodePicture(std::string_view bytes, int width, int height, std::span<std::uint8_t> room) {
-    if (bytes.starts_with("\xFF\xD8")) return decodeJpegRows(bytes, width, height, {0, height}, room.data());
+    if (isJpeg(bytes)) return decodeJpegRows(bytes, width, height, {0, height}, room.data());
     return decodePng(bytes, width, height, room);
 }
 

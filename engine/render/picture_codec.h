@@ -23,10 +23,11 @@ struct Rows {
     int count = 0;
 };
 
-/// Puts some of a JPEG's rows where `decodePicture` puts them among the `width * height * 4` bytes at `rgba`, and
-/// leaves the others as they are, so that several threads may each decode a strip of one picture at the same time.
-/// Those before the strip are still read, but more quickly.
-[[nodiscard]] bool decodeJpegRows(std::string_view bytes, int width, int height, Rows rows, std::uint8_t* rgba);
+/// Puts some rows of a picture that can be read in strips where `decodePicture` puts them among the
+/// `width * height * 4` bytes at `rgba`, and leaves the others as they are, so that several threads may each decode a
+/// strip of one picture at the same time. That is any JPEG, whose rows before the strip are still read but more
+/// quickly, and a PNG that says where its strips begin.
+[[nodiscard]] bool decodePictureRows(std::string_view bytes, int width, int height, Rows rows, std::uint8_t* rgba);
 
 [[nodiscard]] bool writePng(const std::string& fullPath, int width, int height, const std::uint8_t* rgba);
 

@@ -47,6 +47,8 @@ std::optional<PictureHeader> readPng(std::istream& file) {
             header.height = static_cast<int>(readBigEndian(file, 4));
             file.ignore(1);
             header.opaque = (file.get() & kHasAlphaChannel) == 0;
+        } else if (kind == "stRP") {
+            header.inStrips = true;
         } else if (kind == "tRNS") {
             header.opaque = false;
         } else if (kind == "pHYs") {

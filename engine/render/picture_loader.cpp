@@ -34,8 +34,8 @@ bool premultiply(std::span<std::uint8_t> rgba) {
 
 /// Pictures that take longer than this to decode are decoded in strips when they can be.
 constexpr int kLargePixels = 1 << 20;
-/// A JPEG's blocks of colour are at most this many rows tall, so a strip that begins on a multiple of it begins where
-/// the file's blocks do.
+/// A JPEG's blocks of colour are at most this many rows tall, and a large PNG of the game's starts afresh every so many
+/// rows, so a strip that begins on a multiple of it begins where the file's blocks do.
 constexpr int kBlockRows = 16;
 
 /// One picture, whose strips may be decoded by several workers at once. The last to finish hands it over.
@@ -63,7 +63,7 @@ struct Loading {
             failed = true;
         } else if (strips == 1) {
             failed = !decodePicture(*bytes, picture.columns(), picture.rows(), {rgba.get(), room});
-        } else if (mine.count > 0 && !decodeJpegRows(*bytes, picture.columns(), picture.rows(), mine, rgba.get())) {
+        } else if (mine.count > 0 && !decodePictureRows(*bytes, picture.columns(), picture.rows(), mine, rgba.get())) {
             failed = true;
         }
         const std::size_t rowBytes = std::size_t{4} * picture.columns();

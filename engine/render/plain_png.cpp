@@ -2,9 +2,11 @@
 
 #include <libdeflate.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -53,7 +55,18 @@ struct Stream {
     /// Holds the pixels when they come in several chunks.
     std::string joined;
     int channels = 0;
+    /// Said by an `stRP` chunk: every so many rows the stream starts afresh on a byte of its own, at these offsets,
+    /// and the first row of each strip is filtered without the row above.
+    std::size_t stripRows = 0;
+    std::vector<std::size_t> stripStarts;
 };
+
+/// A malformed index leaves the picture to be read in one piece.
+void readStripIndex(std::string_view data, Stream& stream) {
+    if (data.size() < 8 || data.size() % 4 != 0) return;
+    stream.stripRows = bigEndian(data.data());
+    for (std::size_t at = 4; at < data.size(); at += 4) stream.stripStarts.push_back(bigEndian(&data[at]));
+}
 
 /// Walks the chunks, checking each. Null when the file is not a plain PNG of that size.
 std::unique_ptr<Stream> readChunks(std::string_view bytes, int width, int height) {
@@ -76,6 +89,8 @@ std::unique_ptr<Stream> readChunks(std::string_view bytes, int width, int height
             parts.push_back(data);
         } else if (kind == "IEND") {
             break;
+        } else if (kind == "stRP") {
+            readStripIndex(data, *stream);
         } else if (!changesNoPixel(kind)) {
             return nullptr;
         }
@@ -203,6 +218,107 @@ bool unfilterRgb(std::uint8_t* room, std::size_t start, int width, int height, c
     return true;
 }
 
+template <int kChannels>
+void placeRow(const std::uint8_t* row, std::uint8_t* rgba, int width) {
+    if constexpr (kChannels == 4) {
+        std::memcpy(rgba, row, std::size_t{4} * width);
+    } else {
+        addOpaqueAlpha(row, rgba, width);
+    }
+}
+
+/// The stream ends on a checksum of the rows, which the chunks' own checksums make needless to read again.
+constexpr std::size_t kChecksum = 4;
+
+/// The index must name a start for every strip, each after the one before and inside the stream.
+bool indexFits(const Stream& stream, int height) {
+    const std::vector<std::size_t>& starts = stream.stripStarts;
+    constexpr std::size_t kZlibHeader = 2;
+    if (stream.stripRows == 0 || stream.stripRows > static_cast<std::size_t>(height)) return false;
+    const std::size_t strips = (static_cast<std::size_t>(height) + stream.stripRows - 1) / stream.stripRows;
+    return starts.size() == strips && starts.front() >= kZlibHeader &&
+           std::ranges::adjacent_find(starts, std::greater_equal{}) == starts.end() &&
+           starts.back() + kChecksum < stream.pixels.size();
+}
+
+using Inflater = std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)>;
+
+Inflater makeInflater() {
+    return {libdeflate_alloc_decompressor(), libdeflate_free_decompressor};
+}
+
+/// Reads the strips of a stream that says where they begin, one at a time through a room of one strip.
+template <int kChannels>
+class StripReader {
+public:
+    StripReader(const Stream& stream, int width, int height)
+        : stream(stream),
+          width(width),
+          height(height),
+          rowBytes(std::size_t{kChannels} * width),
+          strip(stream.stripRows * (rowBytes + 1) + kSlack),
+          zeros(rowBytes + kSlack) {}
+
+    /// Puts the rows of `wanted` that lie in strip `index` in their places among the RGBA rows at `rgba`.
+    [[nodiscard]] bool read(std::size_t index, Rows wanted, std::uint8_t* rgba) {
+        if (!inflater) return false;
+        const std::size_t first = index * stream.stripRows;
+        const std::size_t rows = std::min(stream.stripRows, static_cast<std::size_t>(height) - first);
+        if (!inflate(index, rows * (rowBytes + 1))) return false;
+        const std::uint8_t* above = zeros.data();
+        for (std::size_t row = 0; row < rows; ++row) {
+            std::uint8_t* stored = &strip[row * (rowBytes + 1)];
+            // The first row of a strip cannot see the one above it.
+            if (row == 0 && stored[0] != kNone && stored[0] != kSub) return false;
+            if (!unfilter<kChannels>(stored[0], stored + 1, above, rowBytes)) return false;
+            const auto picture = static_cast<int>(first + row);
+            if (picture >= wanted.first && picture < wanted.first + wanted.count) {
+                placeRow<kChannels>(stored + 1, rgba + std::size_t{4} * width * picture, width);
+            }
+            above = stored + 1;
+        }
+        return true;
+    }
+
+private:
+    /// A strip but the last ends on an empty block that is not the final one, so it is read with a final one after.
+    bool inflate(std::size_t index, std::size_t storedBytes) {
+        constexpr std::array<std::uint8_t, 2> kFinalEmptyBlock{0x03, 0x00};
+        const std::vector<std::size_t>& starts = stream.stripStarts;
+        const bool last = index + 1 == starts.size();
+        const std::size_t end = last ? stream.pixels.size() - kChecksum : starts[index + 1];
+        const std::string_view own = stream.pixels.substr(starts[index], end - starts[index]);
+        compressed.assign(own.begin(), own.end());
+        if (!last) compressed.insert(compressed.end(), kFinalEmptyBlock.begin(), kFinalEmptyBlock.end());
+        std::size_t read = 0;
+        std::size_t written = 0;
+        return libdeflate_deflate_decompress_ex(inflater.get(), compressed.data(), compressed.size(), strip.data(),
+                                                storedBytes, &read, &written) == LIBDEFLATE_SUCCESS &&
+               read == compressed.size() && written == storedBytes;
+    }
+
+    const Stream& stream;
+    const int width;
+    const int height;
+    const std::size_t rowBytes;
+    Inflater inflater = makeInflater();
+    std::vector<std::uint8_t> compressed;
+    std::vector<std::uint8_t> strip;
+    const std::vector<std::uint8_t> zeros;
+};
+
+template <int kChannels>
+bool readStrips(const Stream& stream, int width, int height, Rows rows, std::uint8_t* rgba) {
+    if (!indexFits(stream, height)) return false;
+    StripReader<kChannels> reader(stream, width, height);
+    const auto first = static_cast<std::size_t>(rows.first) / stream.stripRows;
+    const auto last = static_cast<std::size_t>(rows.first + rows.count - 1) / stream.stripRows;
+    for (std::size_t index = first; index <= last; ++index) {
+        if (!reader.read(index, rows, rgba)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::size_t plainPngRoom(int width, int height) {
@@ -217,8 +333,7 @@ bool decodePlainPng(std::string_view bytes, int width, int height, std::span<std
         static_cast<std::size_t>(height) * (static_cast<std::size_t>(stream->channels) * width + 1);
     const std::size_t start = stream->channels == 4 ? 0 : room.size() - kSlack - storedBytes;
 
-    const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
-        libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+    const Inflater inflater = makeInflater();
     std::size_t inflated = 0;
     if (!inflater ||
         libdeflate_zlib_decompress(inflater.get(), stream->pixels.data(), stream->pixels.size(), &room[start],
@@ -229,6 +344,14 @@ bool decodePlainPng(std::string_view bytes, int width, int height, std::span<std
     const std::vector<std::uint8_t> zeros(std::size_t{4} * width + kSlack);
     return stream->channels == 4 ? unfilterRgba(room.data(), width, height, zeros.data())
                                  : unfilterRgb(room.data(), start, width, height, zeros.data());
+}
+
+bool decodePlainPngRows(std::string_view bytes, int width, int height, Rows rows, std::uint8_t* rgba) {
+    if (width <= 0 || rows.first < 0 || rows.count <= 0 || rows.first + rows.count > height) return false;
+    const auto stream = readChunks(bytes, width, height);
+    if (!stream || stream->stripStarts.empty()) return false;
+    return stream->channels == 4 ? readStrips<4>(*stream, width, height, rows, rgba)
+                                 : readStrips<3>(*stream, width, height, rows, rgba);
 }
 
 }  // namespace engine

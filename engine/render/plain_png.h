@@ -5,6 +5,8 @@
 #include <span>
 #include <string_view>
 
+#include "engine/render/picture_codec.h"
+
 namespace engine {
 
 // Every picture of the game is a PNG of 8-bit RGB or RGBA, without interlacing or colour management. Those are read
@@ -17,5 +19,11 @@ namespace engine {
 /// Fills the first `width * height * 4` bytes of `room` with RGBA, top row first, not premultiplied. False when the
 /// file is not such a PNG, or is damaged, or `room` is smaller than `plainPngRoom`: then `room` holds garbage.
 [[nodiscard]] bool decodePlainPng(std::string_view bytes, int width, int height, std::span<std::uint8_t> room);
+
+/// Puts some rows where `decodePlainPng` puts them among the `width * height * 4` bytes at `rgba`, and leaves the
+/// others as they are, for a PNG whose `stRP` chunk says where its strips of rows begin. Several threads may each read
+/// a strip of one picture at the same time; a strip that begins on one of the file's own reads nothing before it. False
+/// when the file is not such a PNG, or is damaged.
+[[nodiscard]] bool decodePlainPngRows(std::string_view bytes, int width, int height, Rows rows, std::uint8_t* rgba);
 
 }  // namespace engine

@@ -47,20 +47,21 @@ std::string chunk(std::string_view kind, std::string_view data) {
     return bigEndian(data.size()) + body + bigEndian(checksum(body));
 }
 
-/// A PNG taken apart: the signature and the chunks before its pixels, and its pixels in one piece.
+/// A PNG taken apart: the signature and the chunks before its pixels but its strips, and its pixels in one piece.
 struct Parts {
-    explicit Parts(std::string_view png) {
+    explicit Parts(std::string_view png) : head(png.substr(0, kSignatureBytes)) {
         for (std::size_t at = kSignatureBytes; at < png.size();) {
             const std::size_t length = readBigEndian(png.substr(at));
-            if (png.substr(at + 4, 4) == "IDAT") {
-                if (head.empty()) head = png.substr(0, at);
-                pixels += png.substr(at + 8, length);
-            }
+            const std::string_view kind = png.substr(at + 4, 4);
+            if (kind == "IDAT") pixels += png.substr(at + 8, length);
+            if (kind == "stRP") strips = png.substr(at + 8, length);
+            if (pixels.empty() && kind != "stRP") head += png.substr(at, length + 12);
             at += length + 12;
         }
     }
 
     std::string head;
+    std::string strips;
     std::string pixels;
 };
 
@@ -151,14 +152,84 @@ TEST(PictureCodec, DecodesAJpegInStripsAsInOnePieceAndRefusesDamage) {
     std::vector<std::future<bool>> decoded;
     for (const Rows strip : rows) {
         decoded.push_back(std::async(
-            std::launch::async, [&, strip] { return decodeJpegRows(jpeg, kWidth, kHeight, strip, strips.data()); }));
+            std::launch::async, [&, strip] { return decodePictureRows(jpeg, kWidth, kHeight, strip, strips.data()); }));
     }
     for (auto& strip : decoded) EXPECT_TRUE(strip.get());
     EXPECT_TRUE(strips == whole);
 
-    EXPECT_FALSE(decodeJpegRows(jpeg, kWidth, kHeight, {3400, 101}, strips.data()));
-    EXPECT_FALSE(decodeJpegRows(jpeg, kWidth + 1, kHeight, {0, 10}, strips.data()));
+    EXPECT_FALSE(decodePictureRows(jpeg, kWidth, kHeight, {3400, 101}, strips.data()));
+    EXPECT_FALSE(decodePictureRows(jpeg, kWidth + 1, kHeight, {0, 10}, strips.data()));
     EXPECT_FALSE(decodePicture(jpeg.substr(0, jpeg.size() / 2), kWidth, kHeight, strips));
+}
+
+std::vector<std::uint8_t> inStrips(std::string_view png, int width, int height, const std::vector<Rows>& rows) {
+    std::vector<std::uint8_t> rgba(std::size_t{4} * width * height);
+    std::vector<std::future<bool>> decoded;
+    for (const Rows strip : rows) {
+        decoded.push_back(std::async(std::launch::async,
+                                     [&, strip] { return decodePictureRows(png, width, height, strip, rgba.data()); }));
+    }
+    bool read = true;
+    for (auto& strip : decoded) read = strip.get() && read;
+    return read ? rgba : std::vector<std::uint8_t>{};
+}
+
+// The game's large PNGs say where their strips begin. A strip of the loader's may begin on one of the file's, or
+// anywhere inside one.
+TEST(PictureCodec, DecodesTheLargePngsInStripsAsInOnePiece) {
+    int pictures = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(test_support::builtAssetsFolder())) {
+        const std::string png = entry.path().extension() == ".png" ? readFile(entry.path()) : "";
+        if (Parts(png).strips.empty()) continue;
+        const int width = static_cast<int>(readBigEndian(png.substr(16)));
+        const int height = static_cast<int>(readBigEndian(png.substr(20)));
+        const Decoded whole = decode(png, true);
+        ASSERT_TRUE(whole.read) << entry.path();
+        const int half = height / 32 * 16;
+        EXPECT_EQ(inStrips(png, width, height, {{0, half}, {half, height - half}}), whole.rgba) << entry.path();
+        EXPECT_EQ(inStrips(png, width, height, {{0, 7}, {7, 33}, {40, height - 41}, {height - 1, 1}}), whole.rgba)
+            << entry.path();
+        ++pictures;
+    }
+    EXPECT_GE(pictures, 10);
+}
+
+TEST(PictureCodec, RefusesAPngWhoseStripsAreNotWhereItSays) {
+    const std::string whole =
+        readFile(std::filesystem::path(test_support::builtAssetsFolder()) / "Replace/UKOMap/bg-map-auto-battle.png");
+    constexpr int kWidth = 1704;
+    constexpr int kHeight = 960;
+    const Parts parts(whole);
+    ASSERT_EQ(parts.strips.size(), 4 + 4 * (kHeight / 16));
+    const auto withStrips = [&](std::string_view strips) {
+        return parts.head + chunk("stRP", strips) + chunk("IDAT", parts.pixels) + chunk("IEND", "");
+    };
+    const std::string rows = parts.strips.substr(0, 4);
+    const std::string starts = parts.strips.substr(4);
+    const std::string_view second = std::string_view(starts).substr(4, 4);
+    const struct {
+        std::string name;
+        std::string strips;
+    } cases[] = {
+        {"no rows a strip", bigEndian(0) + starts},
+        {"more rows a strip than the picture", bigEndian(kHeight + 1) + starts},
+        {"other rows a strip", bigEndian(32) + starts},
+        {"a start too few", rows + starts.substr(4)},
+        {"a start inside a strip",
+         rows + starts.substr(0, 4) + bigEndian(readBigEndian(second) + 1) + starts.substr(8)},
+        {"two starts swapped", rows + std::string(second) + starts.substr(0, 4) + starts.substr(8)},
+        {"a start past the end", rows + starts.substr(0, starts.size() - 4) + bigEndian(parts.pixels.size())},
+        {"cut short", parts.strips.substr(0, 6)},
+    };
+    std::vector<std::uint8_t> rgba(std::size_t{4} * kWidth * kHeight);
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.name);
+        const std::string png = withStrips(example.strips);
+        EXPECT_FALSE(decodePictureRows(png, kWidth, kHeight, {0, kHeight}, rgba.data()));
+        EXPECT_EQ(decode(png, true).rgba, decode(whole, false).rgba);
+    }
+    EXPECT_TRUE(decodePictureRows(withStrips(parts.strips), kWidth, kHeight, {0, kHeight}, rgba.data()));
+    EXPECT_FALSE(decodePictureRows(whole, kWidth, kHeight, {950, 11}, rgba.data()));
 }
 
 }  // namespace
