@@ -9,6 +9,15 @@
 
 namespace engine {
 
+/// Whether the rows of a picture can be decoded apart, a strip on each of several threads, and at what cost.
+enum class Strips {
+    None,
+    /// Each strip still reads the rows before it, though more quickly than its own.
+    ReadingThoseBefore,
+    /// Each strip reads only its own rows.
+    Alone,
+};
+
 /// Something to fill quads with. It holds no pixels of a file and nothing of the driver's: a backend makes a texture
 /// of it when it is first drawn, and may drop that texture again whenever it likes.
 class Picture : public std::enable_shared_from_this<Picture> {
@@ -18,8 +27,7 @@ public:
     Size pixels;
     Size units;
     bool opaque = false;
-    /// Its rows can be decoded apart, a strip on each of several threads.
-    bool inStrips = false;
+    Strips strips = Strips::None;
 
     /// A mask is drawn in memory: one byte of coverage a pixel, top row first.
     std::vector<std::uint8_t> mask;

@@ -48,7 +48,7 @@ std::optional<PictureHeader> readPng(std::istream& file) {
             file.ignore(1);
             header.opaque = (file.get() & kHasAlphaChannel) == 0;
         } else if (kind == "stRP") {
-            header.inStrips = true;
+            header.strips = Strips::Alone;
         } else if (kind == "tRNS") {
             header.opaque = false;
         } else if (kind == "pHYs") {
@@ -68,7 +68,7 @@ std::optional<PictureHeader> readJpeg(std::istream& file) {
     constexpr std::uint32_t kLastFrameMarker = 0xFFC2;
     constexpr int kJfifNameAndVersionBytes = 7;
     constexpr int kUnitIsInch = 1;
-    PictureHeader header{.opaque = true, .inStrips = true};
+    PictureHeader header{.opaque = true, .strips = Strips::ReadingThoseBefore};
     while (file) {
         const std::uint32_t marker = readBigEndian(file, 2);
         const std::streampos start = file.tellg();

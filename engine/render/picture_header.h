@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/render/picture.h"
+
 namespace engine {
 
 /// What the first bytes of a PNG or JPEG say, which is all that layout needs of a picture.
@@ -15,8 +17,7 @@ struct PictureHeader {
     float pixelsPerUnit = 1;
     /// The file has no way of making a pixel translucent.
     bool opaque = false;
-    /// Its rows can be decoded apart, a strip on each of several threads.
-    bool inStrips = false;
+    Strips strips = Strips::None;
 
     /// Reads only the head of the file. A missing or malformed one is logged.
     static std::optional<PictureHeader> read(std::string_view path);

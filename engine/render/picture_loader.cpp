@@ -124,20 +124,25 @@ struct Queue {
 };
 
 bool isLarge(const Picture* picture) {
-    return picture->inStrips && picture->columns() * picture->rows() >= kLargePixels;
+    return picture->strips != Strips::None && picture->columns() * picture->rows() >= kLargePixels;
 }
 
 }  // namespace
 
 std::vector<PictureDecoding> PictureLoader::start(std::span<const Picture* const> pictures) {
     const auto queue = std::make_shared<Queue>();
-    // Enough strips for the large pictures to keep every worker busy between them, and no more, since a strip still
-    // reads the rows before its own.
+    // A large picture whose strips cost nothing more than the whole has one for each worker, so that its rows from the
+    // top are ready the soonest. Others have enough to keep every worker busy between the large pictures and no more,
+    // since such a strip still reads the rows before its own.
     const auto large = static_cast<std::size_t>(std::ranges::count_if(pictures, isLarge));
     const int stripsOfLarge = large == 0 ? 1 : static_cast<int>(std::max<std::size_t>(kMostWorkers / large, 1));
+    const auto stripsOf = [stripsOfLarge](const Picture* picture) {
+        if (!isLarge(picture)) return 1;
+        return picture->strips == Strips::Alone ? static_cast<int>(kMostWorkers) : stripsOfLarge;
+    };
     std::vector<PictureDecoding> results;
     for (const Picture* picture : pictures) {
-        const int strips = isLarge(picture) ? stripsOfLarge : 1;
+        const int strips = stripsOf(picture);
         auto& loading = queue->pictures.emplace_back(std::make_unique<Loading>(files(), *picture, strips));
         // The rows stay where they are when the whole is handed over.
         results.push_back({loading->result.get_future(), {queue, &loading->rowsDone}, loading->rgba.get()});

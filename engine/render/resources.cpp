@@ -15,7 +15,7 @@ std::shared_ptr<const Picture> openPicture(std::string_view path) {
     picture->path = path;
     if (const auto header = PictureHeader::read(path)) {
         picture->opaque = header->opaque;
-        picture->inStrips = header->inStrips;
+        picture->strips = header->strips;
         picture->pixels = {static_cast<float>(header->width), static_cast<float>(header->height)};
         picture->units = {picture->pixels.width / header->pixelsPerUnit,
                           picture->pixels.height / header->pixelsPerUnit};
