@@ -8,13 +8,16 @@ import traceback
 from collections import Counter
 from fnmatch import fnmatch
 from functools import partial
+from pathlib import Path
 
-from . import cache
+from . import cache, png_strips
 from .recipes import CONTACT_SHEETS, RECIPES, ContentError
 from .sources import Sources
 
 STATE_FILE = '.built.json'
 SECONDS_BETWEEN_REPORTS = 1
+# What every recipe's files go through on their way out, so that a change to it makes them all again.
+FINISHING = cache.digest(Path(png_strips.__file__).read_bytes())
 
 
 def describe(error, where):
@@ -33,6 +36,12 @@ def import_modules(sources):
     return errors
 
 
+def finished(path, data):
+    if isinstance(data, str):
+        return data.encode()
+    return png_strips.in_strips(data) if path.endswith('.png') else data
+
+
 def make_files(recipe, key):
     """The recipe's files as {path: bytes}, from the cache when it has them all."""
     listing = cache.load(key)
@@ -40,7 +49,7 @@ def make_files(recipe, key):
         files = {path: cache.load(content) for path, content in json.loads(listing).items()}
         if None not in files.values():
             return files
-    files = {path: data.encode() if isinstance(data, str) else data for path, data in dict(recipe.make()).items()}
+    files = {path: finished(path, data) for path, data in dict(recipe.make()).items()}
     contents = {path: cache.digest(data) for path, data in files.items()}
     for path, data in files.items():
         cache.store(contents[path], data)
@@ -93,7 +102,7 @@ def recipe_keys(sources):
         identity = recipe.module, recipe.name
         seen[identity] += 1
         stamp = sources.stamp if recipe.reads_everything else sources.module_stamp(recipe.module)
-        yield cache.digest(identity, seen[identity], stamp)
+        yield cache.digest(identity, seen[identity], stamp, FINISHING)
 
 
 def clashes(keys, made):

@@ -10,8 +10,9 @@ import zlib
 
 import numpy
 
-# The game decodes pictures of a million pixels or more in strips, which begin on a multiple of 16 rows.
-LARGE_PIXELS = 1 << 20
+# A picture this large takes a few milliseconds to decode, which strips on several threads can share. The game's strips
+# begin on a multiple of 16 rows.
+LARGE_PIXELS = 1 << 18
 STRIP_ROWS = 16
 SIGNATURE = b'\x89PNG\r\n\x1a\n'
 CHANNELS = {2: 3, 6: 4}

@@ -123,8 +123,10 @@ struct Queue {
     std::atomic<std::size_t> next = 0;
 };
 
+/// A picture whose strips stand alone is in strips only because it is large enough for them to pay.
 bool isLarge(const Picture* picture) {
-    return picture->strips != Strips::None && picture->columns() * picture->rows() >= kLargePixels;
+    return picture->strips == Strips::Alone ||
+           (picture->strips != Strips::None && picture->columns() * picture->rows() >= kLargePixels);
 }
 
 }  // namespace
@@ -132,9 +134,12 @@ bool isLarge(const Picture* picture) {
 std::vector<PictureDecoding> PictureLoader::start(std::span<const Picture* const> pictures) {
     const auto queue = std::make_shared<Queue>();
     // A large picture whose strips cost nothing more than the whole has one for each worker, so that its rows from the
-    // top are ready the soonest. Others have enough to keep every worker busy between the large pictures and no more,
-    // since such a strip still reads the rows before its own.
-    const auto large = static_cast<std::size_t>(std::ranges::count_if(pictures, isLarge));
+    // top are ready the soonest. The others have enough to keep every worker busy between them and no more, since such
+    // a strip still reads the rows before its own.
+    const auto readingThoseBefore = [](const Picture* picture) {
+        return isLarge(picture) && picture->strips == Strips::ReadingThoseBefore;
+    };
+    const auto large = static_cast<std::size_t>(std::ranges::count_if(pictures, readingThoseBefore));
     const int stripsOfLarge = large == 0 ? 1 : static_cast<int>(std::max<std::size_t>(kMostWorkers / large, 1));
     const auto stripsOf = [stripsOfLarge](const Picture* picture) {
         if (!isLarge(picture)) return 1;
