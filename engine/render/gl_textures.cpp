@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "engine/base/log.h"
+#include "engine/render/texels.h"
 
 namespace engine {
 namespace {
@@ -17,22 +18,6 @@ constexpr std::size_t kBudgetBytes = std::size_t{80} << 20U;
 constexpr std::size_t kWorthReleasing = std::size_t{8} << 20U;
 /// About a minute.
 constexpr std::int64_t kIdleFrames = 3600;
-
-/// Averages each two by two pixels into one, in place. A side of one pixel stays as it is.
-void halve(std::uint8_t* rgba, int width, int height) {
-    const std::ptrdiff_t rowBytes = std::ptrdiff_t{width} * 4;
-    const std::ptrdiff_t right = width > 1 ? 4 : 0;
-    const std::ptrdiff_t below = height > 1 ? rowBytes : 0;
-    std::uint8_t* out = rgba;
-    for (std::ptrdiff_t row = 0; row < std::max(height / 2, 1); ++row) {
-        for (std::ptrdiff_t column = 0; column < std::max(width / 2, 1); ++column) {
-            const std::uint8_t* first = rgba + row * 2 * rowBytes + column * 2 * 4;
-            for (const std::uint8_t* in = first; in < first + 4; ++in) {
-                *out++ = static_cast<std::uint8_t>((in[0] + in[right] + in[below] + in[below + right] + 2) / 4);
-            }
-        }
-    }
-}
 
 std::size_t textureBytes(const Picture& picture, bool mipmaps) {
     return picture.rgbaBytes() + (mipmaps ? picture.rgbaBytes() / 3 : 0);
@@ -57,37 +42,39 @@ GlTextures::~GlTextures() {
 }
 
 void GlTextures::prepare(std::span<const PictureUse> pictures) {
-    std::vector<const Picture*> toLoad;
+    std::vector<PictureUse> toLoad;
     for (const auto [picture, mipmaps] : pictures) {
         Texture& texture = textures[picture];
         if (texture.name == 0) {
             texture = {.owner = picture->weak_from_this(), .name = createTexture(), .firstDrawn = frame};
-            if (!picture->isMask()) toLoad.push_back(picture);
+            if (!picture->isMask()) toLoad.push_back({picture});
         }
         texture.lastDrawn = frame;
         texture.wantsMipmaps = texture.wantsMipmaps || mipmaps;
     }
     if (toLoad.empty()) return;
     std::size_t decoding = 0;
-    for (const Picture* picture : toLoad) {
-        Texture& texture = textures[picture];
-        texture.bytes = textureBytes(*picture, texture.wantsMipmaps && mipmapsAnySize);
-        decoding += picture->rgbaBytes();
+    for (PictureUse& use : toLoad) {
+        Texture& texture = textures[use.picture];
+        use.mipmaps = texture.wantsMipmaps && mipmapsAnySize;
+        texture.bytes = textureBytes(*use.picture, use.mipmaps);
+        decoding += texture.bytes;
     }
     // Room is made first, also for the decoded pixels, since a picture is in memory twice between its decoding and its
     // upload; but the memory goes back to the system while the pictures are decoding.
     const std::size_t dropped = dropOldestOverBudget(decoding);
     auto results = loader.start(toLoad);
     for (std::size_t index = 0; index < toLoad.size(); ++index) {
-        textures[toLoad[index]].loading = std::move(results[index]);
+        textures[toLoad[index].picture].loading = std::move(results[index]);
     }
     if (dropped >= kWorthReleasing) releaseFreeHeap();
     uploadAsReady(toLoad);
 }
 
-void GlTextures::uploadAsReady(std::span<const Picture* const> loading) {
+void GlTextures::uploadAsReady(std::span<const PictureUse> loading) {
     constexpr std::chrono::microseconds kPatience{200};
-    std::vector<const Picture*> waiting(loading.begin(), loading.end());
+    std::vector<const Picture*> waiting;
+    for (const PictureUse use : loading) waiting.push_back(use.picture);
     while (!waiting.empty()) {
         const auto ready = std::ranges::partition(waiting, [this](const Picture* picture) {
             return textures.at(picture).loading.whole.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
@@ -145,21 +132,27 @@ void GlTextures::uploadFile(Texture& texture, const Picture& picture, bool mipma
         texture.bytes = 0;
         return;
     }
-    // The mipmaps are made here when they can be: a software driver stops all its threads for each level that it makes.
+    // The mipmaps are made here when the decoding did not make them: a software driver stops all its threads for each
+    // level that it makes.
     texture.hasMipmaps = mipmaps;
     texture.bytes = textureBytes(picture, mipmaps);
     setFilter(texture, mipmaps);
     // What came in strips is in the texture already, but for the last of them.
     const bool inStrips = texture.rowsUploaded > 0;
     if (inStrips) uploadRows(texture, picture);
-    for (int level = 0;; ++level) {
-        const int width = std::max(picture.columns() >> level, 1);
-        const int height = std::max(picture.rows() >> level, 1);
-        if (level > 0 || !inStrips) {
-            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.get());
+    std::uint8_t* level = pixels.rgba.get();
+    for (int depth = 0;; ++depth) {
+        const int width = std::max(picture.columns() >> depth, 1);
+        const int height = std::max(picture.rows() >> depth, 1);
+        if (depth > 0 || !inStrips) {
+            glTexImage2D(GL_TEXTURE_2D, depth, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level);
         }
         if (!mipmaps || (width == 1 && height == 1)) break;
-        halve(pixels.rgba.get(), width, height);
+        if (pixels.mipmaps) {
+            level += std::size_t{4} * width * height;
+        } else {
+            halve(level, level, width, height);
+        }
     }
     texture.content = pixels.opaque ? Content::Opaque : Content::Translucent;
 }

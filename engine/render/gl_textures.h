@@ -54,7 +54,7 @@ private:
     /// Those decoded so far of a picture that is decoded in strips.
     static void uploadRows(Texture& texture, const Picture& picture);
     /// In the order in which their decoding ends, and the rows of a large one as they come.
-    void uploadAsReady(std::span<const Picture* const> loading);
+    void uploadAsReady(std::span<const PictureUse> loading);
     static void setFilter(Texture& texture, bool mipmaps);
     /// Whether a node still holds its picture, though it may be hidden.
     [[nodiscard]] static bool isInTheScene(const Texture& texture);

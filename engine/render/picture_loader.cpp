@@ -7,30 +7,15 @@
 #include <mutex>
 #include <optional>
 
-#include "engine/base/color.h"
 #include "engine/io/files.h"
 #include "engine/render/picture.h"
 #include "engine/render/picture_codec.h"
+#include "engine/render/texels.h"
 
 namespace engine {
 namespace {
 
 constexpr std::size_t kMostWorkers = 4;
-
-/// Filtering premultiplied colours leaves no dark fringes. Returns whether every pixel was opaque.
-bool premultiply(std::span<std::uint8_t> rgba) {
-    bool opaque = true;
-    for (std::size_t first = 0; first < rgba.size(); first += 4) {
-        std::uint8_t* pixel = &rgba[first];
-        const int alpha = pixel[3];
-        if (alpha == kOpaque) continue;
-        opaque = false;
-        for (int channel = 0; channel < 3; ++channel) {
-            pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * alpha + kOpaque / 2) / kOpaque);
-        }
-    }
-    return opaque;
-}
 
 /// Pictures that take longer than this to decode are decoded in strips when they can be.
 constexpr int kLargePixels = 1 << 20;
@@ -40,15 +25,23 @@ constexpr int kBlockRows = 16;
 
 /// One picture, whose strips may be decoded by several workers at once. The last to finish hands it over.
 struct Loading {
-    Loading(const Files& source, const Picture& picture, int strips)
+    Loading(const Files& source, PictureUse use, int strips)
         : source(source),
-          picture(picture),
+          picture(*use.picture),
+          mipmaps(use.mipmaps),
           strips(strips),
           stripRows(rowsOfEach(picture.rows(), strips)),
-          room(decodingRoom(picture.columns(), picture.rows())),
+          room(roomFor(picture, mipmaps)),
           rgba(allocatePages(room)),
           unfinished(strips),
           done(static_cast<std::size_t>(strips)) {}
+
+    /// The mipmaps come behind the pixels once they are decoded.
+    static std::size_t roomFor(const Picture& picture, bool mipmaps) {
+        const std::size_t decoding = decodingRoom(picture.columns(), picture.rows());
+        if (!mipmaps) return decoding;
+        return std::max(decoding, picture.rgbaBytes() + mipmapBytes(picture.columns(), picture.rows()));
+    }
 
     static int rowsOfEach(int rows, int strips) {
         const int share = (rows + strips - 1) / strips;
@@ -85,11 +78,13 @@ struct Loading {
     void finish() {
         bytes.reset();
         if (failed) return result.set_value({});
-        result.set_value({std::move(rgba), opaque});
+        if (mipmaps) makeMipmaps(rgba.get(), picture.columns(), picture.rows());
+        result.set_value({std::move(rgba), opaque, mipmaps});
     }
 
     const Files& source;
     const Picture& picture;
+    const bool mipmaps;
     const int strips;
     const int stripRows;
     const std::size_t room;
@@ -131,13 +126,13 @@ bool isLarge(const Picture* picture) {
 
 }  // namespace
 
-std::vector<PictureDecoding> PictureLoader::start(std::span<const Picture* const> pictures) {
+std::vector<PictureDecoding> PictureLoader::start(std::span<const PictureUse> pictures) {
     const auto queue = std::make_shared<Queue>();
     // A large picture whose strips cost nothing more than the whole has one for each worker, so that its rows from the
     // top are ready the soonest. The others have enough to keep every worker busy between them and no more, since such
     // a strip still reads the rows before its own.
-    const auto readingThoseBefore = [](const Picture* picture) {
-        return isLarge(picture) && picture->strips == Strips::ReadingThoseBefore;
+    const auto readingThoseBefore = [](PictureUse use) {
+        return isLarge(use.picture) && use.picture->strips == Strips::ReadingThoseBefore;
     };
     const auto large = static_cast<std::size_t>(std::ranges::count_if(pictures, readingThoseBefore));
     const int stripsOfLarge = large == 0 ? 1 : static_cast<int>(std::max<std::size_t>(kMostWorkers / large, 1));
@@ -146,9 +141,9 @@ std::vector<PictureDecoding> PictureLoader::start(std::span<const Picture* const
         return picture->strips == Strips::Alone ? static_cast<int>(kMostWorkers) : stripsOfLarge;
     };
     std::vector<PictureDecoding> results;
-    for (const Picture* picture : pictures) {
-        const int strips = stripsOf(picture);
-        auto& loading = queue->pictures.emplace_back(std::make_unique<Loading>(files(), *picture, strips));
+    for (const PictureUse use : pictures) {
+        const int strips = stripsOf(use.picture);
+        auto& loading = queue->pictures.emplace_back(std::make_unique<Loading>(files(), use, strips));
         // The rows stay where they are when the whole is handed over.
         results.push_back({loading->result.get_future(), {queue, &loading->rowsDone}, loading->rgba.get()});
         for (int strip = 0; strip < strips; ++strip) queue->strips.push_back({loading.get(), strip});

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/pages.h"
+#include "engine/render/render_backend.h"
 
 namespace engine {
 
@@ -18,6 +19,8 @@ struct TexturePixels {
     /// Null when the file could not be decoded.
     Pages rgba;
     bool opaque = false;
+    /// Each level below the first comes behind the one above it.
+    bool mipmaps = false;
 };
 
 /// A picture on its way. A large one comes a strip at a time, so that its rows from the top can be used before the
@@ -33,8 +36,9 @@ struct PictureDecoding {
 /// Decodes the pictures that a frame is about to draw for the first time, several at once. A panel brings dozens.
 class PictureLoader {
 public:
-    /// One result for each picture, begun in that order. The pictures must live until their results are in.
-    [[nodiscard]] std::vector<PictureDecoding> start(std::span<const Picture* const> pictures);
+    /// One result for each picture, begun in that order, with mipmaps for those that want them. The pictures must live
+    /// until their results are in.
+    [[nodiscard]] std::vector<PictureDecoding> start(std::span<const PictureUse> pictures);
 
 private:
     /// Those of the latest call. Dropping one waits for it.
