@@ -2,9 +2,9 @@
 import io
 import struct
 import subprocess
-import zlib
 
 from .cache import cached
+from .png_strips import framed
 from .recipes import ContentError, add_recipe
 
 SPRITE_DENSITY = 2
@@ -22,9 +22,7 @@ def document(w, h, art, density=1):
 
 def with_density(png, density):
     dots = round(density * DOTS_AN_INCH / METRES_AN_INCH)
-    chunk = b'pHYs' + struct.pack('>IIB', dots, dots, 1)
-    framed = struct.pack('>I', len(chunk) - 4) + chunk + struct.pack('>I', zlib.crc32(chunk))
-    return png[:PNG_HEADER_END] + framed + png[PNG_HEADER_END:]
+    return png[:PNG_HEADER_END] + framed(b'pHYs', struct.pack('>IIB', dots, dots, 1)) + png[PNG_HEADER_END:]
 
 
 def as_jpeg(png, density):

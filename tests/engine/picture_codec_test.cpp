@@ -138,7 +138,20 @@ TEST(PictureCodec, LeavesWhatItDoesNotKnowToTheGeneralReaderAndRefusesDamage) {
     }
 }
 
-// Each strip on its own thread, as the loader splits a large picture, with edges inside the file's blocks of colour.
+/// Each strip on its own thread, as the loader splits a large picture. Empty when a strip could not be read.
+std::vector<std::uint8_t> inStrips(std::string_view bytes, int width, int height, const std::vector<Rows>& rows) {
+    std::vector<std::uint8_t> rgba(std::size_t{4} * width * height);
+    std::vector<std::future<bool>> decoded;
+    for (const Rows strip : rows) {
+        decoded.push_back(std::async(
+            std::launch::async, [&, strip] { return decodePictureRows(bytes, width, height, strip, rgba.data()); }));
+    }
+    bool read = true;
+    for (auto& strip : decoded) read = strip.get() && read;
+    return read ? rgba : std::vector<std::uint8_t>{};
+}
+
+// With edges inside the file's blocks of colour.
 TEST(PictureCodec, DecodesAJpegInStripsAsInOnePieceAndRefusesDamage) {
     const std::string jpeg = readFile(std::filesystem::path(test_support::builtAssetsFolder()) /
                                       "Replace/Fight/TowerOblivion/bg-tower-oblivion-map.jpg");
@@ -147,31 +160,12 @@ TEST(PictureCodec, DecodesAJpegInStripsAsInOnePieceAndRefusesDamage) {
     std::vector<std::uint8_t> whole(std::size_t{4} * kWidth * kHeight);
     ASSERT_TRUE(decodePicture(jpeg, kWidth, kHeight, whole));
 
-    std::vector<std::uint8_t> strips(whole.size());
-    const std::vector<Rows> rows{{0, 100}, {100, 7}, {107, 1693}, {1800, 1700}};
-    std::vector<std::future<bool>> decoded;
-    for (const Rows strip : rows) {
-        decoded.push_back(std::async(
-            std::launch::async, [&, strip] { return decodePictureRows(jpeg, kWidth, kHeight, strip, strips.data()); }));
-    }
-    for (auto& strip : decoded) EXPECT_TRUE(strip.get());
-    EXPECT_TRUE(strips == whole);
+    EXPECT_TRUE(inStrips(jpeg, kWidth, kHeight, {{0, 100}, {100, 7}, {107, 1693}, {1800, 1700}}) == whole);
 
+    std::vector<std::uint8_t> strips(whole.size());
     EXPECT_FALSE(decodePictureRows(jpeg, kWidth, kHeight, {3400, 101}, strips.data()));
     EXPECT_FALSE(decodePictureRows(jpeg, kWidth + 1, kHeight, {0, 10}, strips.data()));
     EXPECT_FALSE(decodePicture(jpeg.substr(0, jpeg.size() / 2), kWidth, kHeight, strips));
-}
-
-std::vector<std::uint8_t> inStrips(std::string_view png, int width, int height, const std::vector<Rows>& rows) {
-    std::vector<std::uint8_t> rgba(std::size_t{4} * width * height);
-    std::vector<std::future<bool>> decoded;
-    for (const Rows strip : rows) {
-        decoded.push_back(std::async(std::launch::async,
-                                     [&, strip] { return decodePictureRows(png, width, height, strip, rgba.data()); }));
-    }
-    bool read = true;
-    for (auto& strip : decoded) read = strip.get() && read;
-    return read ? rgba : std::vector<std::uint8_t>{};
 }
 
 // The game's large PNGs say where their strips begin. A strip of the loader's may begin on one of the file's, or
