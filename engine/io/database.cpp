@@ -119,8 +119,15 @@ bool Database::isIntact() {
     return check.step() == Step::Row && check.textAt(0) == "ok";
 }
 
+bool Database::wasBusy() const {
+    const int code = handle ? sqlite3_errcode(handle.get()) : SQLITE_OK;
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
 bool Database::useWriteAheadLog() {
-    return executeScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    // FULL syncs the log at every commit. NORMAL would leave commits to the system's own writing back, which a power
+    // cut loses in any order across two files, though an action must be kept whole across both.
+    return executeScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
 }
 
 bool Database::executeScript(const std::string& sql) {

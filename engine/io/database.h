@@ -77,7 +77,9 @@ public:
     [[nodiscard]] bool isOpen() const { return handle != nullptr; }
     /// False for a file that is damaged, or is no database at all. Opening alone does not find that out.
     [[nodiscard]] bool isIntact();
-    /// Makes commits cheap: they survive a kill at once, and a power cut from the next checkpoint on.
+    /// True when the latest failure was another connection's lock.
+    [[nodiscard]] bool wasBusy() const;
+    /// Makes commits cheap, and each one on the disk when it returns, so that it survives a kill and a power cut.
     [[nodiscard]] bool useWriteAheadLog();
 
     template <class... Values>

@@ -36,6 +36,14 @@ bool writeToDisk(const std::string& path, std::string_view bytes) {
     return ::close(file) == 0 && written;
 }
 
+/// Makes a rename in that folder last through a power cut.
+bool syncFolder(const fs::path& folder) {
+    const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return false;
+    const bool synced = ::fsync(handle) == 0;
+    return ::close(handle) == 0 && synced;
+}
+
 }  // namespace
 
 Files::Files(std::string assetsFolder, std::string writableFolder)
@@ -65,7 +73,9 @@ std::optional<std::string> Files::read(std::string_view path) const {
 bool Files::replace(std::string_view path, std::string_view bytes) const {
     const std::string target = fullPath(path);
     const std::string temporary = target + ".part";
-    if (writeToDisk(temporary, bytes) && std::rename(temporary.c_str(), target.c_str()) == 0) return true;
+    if (writeToDisk(temporary, bytes) && std::rename(temporary.c_str(), target.c_str()) == 0) {
+        return syncFolder(fs::path(target).parent_path());
+    }
     ::unlink(temporary.c_str());
     return false;
 }

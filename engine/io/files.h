@@ -17,7 +17,7 @@ public:
     [[nodiscard]] bool exists(std::string_view path) const;
     [[nodiscard]] std::optional<std::string> read(std::string_view path) const;
 
-    /// Writes under a temporary name and renames, so the file is either whole or as it was.
+    /// Writes under a temporary name and renames, so the file is either whole or as it was, after a power cut too.
     [[nodiscard]] bool replace(std::string_view path, std::string_view bytes) const;
     /// True also when the folder is already there.
     [[nodiscard]] bool createFolder(std::string_view path) const;
