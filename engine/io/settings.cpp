@@ -156,7 +156,10 @@ Settings::Settings(const std::string& path) : store(std::make_unique<Store>()) {
     Database& database = store->database = Database(path);
     if (!database.isOpen()) throw StartupError("cannot open the settings file " + path);
     // Checked before anything is written, so that a damaged file stays as it is.
-    if (!database.isIntact()) throw StartupError("the settings file " + path + " is damaged");
+    if (!database.isIntact()) {
+        if (database.wasBusy()) throw StartupError("cannot open the settings file " + path + ": it is in use");
+        throw StartupError("the settings file " + path + " is damaged");
+    }
 
     const bool ready = database.useWriteAheadLog() &&
                        database.execute("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)") &&

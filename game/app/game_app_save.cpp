@@ -70,7 +70,14 @@ std::unique_ptr<Database> openDatabase(const std::string& path) {
     auto database = std::make_unique<Database>(path, Database::Mode::Existing);
     // Progress is worth a longer wait for another program's lock, such as a backup's, than a setting is.
     static_cast<void>(database->prepare("PRAGMA busy_timeout = 2000").step());
-    if (!database->isIntact()) throw StartupError("Cannot open " + path + ": it is damaged or in use");
+    if (!database->isIntact()) {
+        throw StartupError("Cannot open " + path +
+                           (database->wasBusy() ? ": it is in use by another program" : ": it is damaged"));
+    }
+    // Found out now, before anything is read or logged, rather than by the first write of the launch.
+    if (!database->executeScript("BEGIN IMMEDIATE; ROLLBACK") && database->wasBusy()) {
+        throw StartupError("Cannot write " + path + ": it is in use by another program");
+    }
     return database;
 }
 

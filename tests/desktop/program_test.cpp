@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <csignal>
 
+#include "engine/io/database.h"
 #include "engine/io/files.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/process.h"
@@ -65,6 +66,25 @@ TEST_F(Program, ADamagedSaveEndsTheLaunchAndIsLeftAsItWas) {
         home.write("glimmerdune/scores.sqlite", damaged);
         expectRefusal({"--size", "640x360"}, "glimmerdune/scores.sqlite: it is damaged");
         EXPECT_TRUE(saved.read("scores.sqlite") == damaged);
+    }
+}
+
+TEST_F(Program, AFileThatAnotherProgramHoldsGetsOneClearLineAndIsLeftAsItWas) {
+    const std::string shipped = engine::Files(builtAssetsFolder(), home.path()).read("Replace/scores.sqlite").value();
+    struct Lock {
+        const char* file;
+        const char* sql;
+    };
+    // One holds it for writing, and the other for reading too.
+    for (const auto& [file, sql] : {Lock{"scores.sqlite", "BEGIN IMMEDIATE"},
+                                    Lock{"scores.sqlite", "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE"},
+                                    Lock{"settings.sqlite", "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE"}}) {
+        home.write("glimmerdune/scores.sqlite", shipped);
+        engine::Database other(home.path() + "glimmerdune/" + file);
+        ASSERT_TRUE(other.executeScript(sql)) << file;
+        expectRefusal({"--size", "640x360"}, std::string(file) + ": it is in use");
+        ASSERT_TRUE(other.executeScript("COMMIT"));
+        EXPECT_EQ(saved.read("scores.sqlite"), shipped);
     }
 }
 
