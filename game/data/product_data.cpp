@@ -65,7 +65,14 @@ ProductData* createEgg(DBMyProduct product, DBMyFighter fighter) {
     product.time_stamp = GameApp::getTime();
     product.c1 = fmt::format("{},{}", nursery.activeDecor.active_decorid, slot);
     ProductData* egg = saveAndEnlist(std::move(product), std::move(fighter), std::nullopt);
-    if (egg != nullptr) nursery.nurseryNode->loadActiveProductOfIndex(static_cast<int>(app().eggs.size()) - 1);
+    // The egg is shown in its nest only once the purchase that lays it is kept.
+    if (egg != nullptr) {
+        afterCommit([egg, nest = nursery.nurseryNode] {
+            const auto stored = std::ranges::find(app().eggs, egg, &std::unique_ptr<ProductData>::get);
+            if (nest && stored != app().eggs.end())
+                nest->loadActiveProductOfIndex(static_cast<int>(stored - app().eggs.begin()));
+        });
+    }
     return egg;
 }
 

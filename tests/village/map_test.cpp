@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "game/care/product_update.h"
@@ -13,6 +14,7 @@
 #include "game/village/map/zeku_tiled_map.h"
 #include "tests/support/builder.h"
 #include "tests/support/edited_assets.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/scenarios.h"
 
 namespace game {
@@ -180,6 +182,50 @@ TEST(Nursery, AnInstantFinishHatchesItsOwnEggWhileAnotherRunsOut) {
     EXPECT_EQ(amountOf(ResourceId::Bucks), gems - 2);
     EXPECT_LT(player.queryInt("SELECT time_stamp FROM my_product WHERE my_productid = 3"), GameApp::getTime() - 5400);
     EXPECT_GE(player.queryInt("SELECT time_stamp FROM my_product WHERE my_productid = 4"), GameApp::getTime() - 5);
+}
+
+TEST(Nursery, AnInstantFinishPaysAndDatesTheEggBackInOneCommitOrNotAtAll) {
+    const test_support::EditedAssets assets("UPDATE product_info SET hatch_time = '90m'");
+    Builder player({.assetsFolder = assets.path()});
+    player.buyEgg(kElectricStarter);
+    player.buyEgg(kWaterSpecies);
+    player.log().allowErrors();
+    const auto stamp = [&](int egg) {
+        return player.queryInt(fmt::format("SELECT time_stamp FROM my_product WHERE my_productid = {}", egg));
+    };
+    const int gems = amountOf(ResourceId::Bucks);
+    const int laid = stamp(4);
+    player.wait(0.85F);
+    {
+        const test_support::FullDisk disk;
+        player.tap("nursery-slot-1");
+        player.wait(0.5F);
+    }
+    EXPECT_EQ(amountOf(ResourceId::Bucks), gems);
+    EXPECT_EQ(stamp(4), laid);
+    EXPECT_EQ(app().eggs[1]->myProduct->time_stamp, laid);
+
+    player.select(Nursery::at(0));
+    player.tap("nursery-slot-0");
+    // Both are stored at the press, before the bar has filled.
+    EXPECT_EQ(amountOf(ResourceId::Bucks), gems - 2);
+    EXPECT_LT(stamp(3), GameApp::getTime() - 5400);
+    EXPECT_EQ(player.queryInt("SELECT amount FROM resources WHERE resid = 3"), gems - 2);
+}
+
+TEST(Nursery, AnEggWhosePurchaseIsRefusedIsNotLaid) {
+    Builder player;
+    player.log().allowErrors();
+    {
+        const test_support::FullDisk disk;
+        player.buyEgg(kElectricStarter);
+        player.wait(0.5F);
+    }
+    EXPECT_TRUE(app().eggs.empty());
+    EXPECT_FALSE(player.sees(Nursery::eggPicture(kElectricStarter)));
+    EXPECT_EQ(Nursery::at(0)->freeSlotIndex(), 0);
+    player.buyEgg(kElectricStarter);
+    EXPECT_TRUE(player.sees(Nursery::eggPicture(kElectricStarter)));
 }
 
 TEST(Nursery, AnEggGoesOnCountingWithoutGemsAndWithoutItsActionBar) {

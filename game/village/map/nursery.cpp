@@ -5,6 +5,7 @@
 #include "game/app/constants.h"
 #include "game/data/nursery_data.h"
 #include "game/data/product_data.h"
+#include "game/data/rows/table.h"
 #include "game/ui/layout.h"
 #include "game/village/game_node.h"
 
@@ -135,13 +136,16 @@ void Nursery::setEggHatchComplete(int slot) const {
     if (eggSprites.at(slot) && timers[slot].remaining < 0) loadEggAnimation(eggSprites[slot].get());
 }
 
-void Nursery::progrssBarInstant(int slot) const {
+bool Nursery::storeFinishedAtOnce(int slot) {
     const int egg = getProductObjectIndex(slot);
-    if (egg < 0) return;
-    // Dated back, the egg also loads as hatched.
+    if (egg < 0) return true;
     DBMyProduct& row = *app().eggs[egg]->myProduct;
+    whenUndone([&row, before = row.time_stamp] { row.time_stamp = before; });
     row.time_stamp = saturate(GameApp::getTime() - 10LL - timers[slot].duration);
-    row.updateDatabase();
+    return row.updateDatabase();
+}
+
+void Nursery::progrssBarInstant(int slot) const {
     setEggHatchComplete(slot);
 }
 

@@ -45,6 +45,9 @@ private:
 
     void callSubFunction(Event event) override;
     void setEggHatchComplete(int slot) const;
+    /// Dates the egg in that slot back, so that it loads as hatched from now on.
+    [[nodiscard]] bool storeFinishedAtOnce(int slot) override;
+    /// The dated-back egg's hatching, once its bar is full.
     void progrssBarInstant(int slot) const;
     static void loadEggAnimation(Node* egg);
 

@@ -5,6 +5,7 @@
 #include "engine/base/numbers.h"
 #include "game/app/time_units.h"
 #include "game/data/resources.h"
+#include "game/data/rows/table.h"
 #include "game/ui/halo.h"
 #include "game/ui/store_panel.h"
 #include "game/village/game_hud.h"
@@ -128,8 +129,12 @@ void TimedBuilding::progressBarInstantCallback(int timerIndex) {
     Timer& timer = timers.at(timerIndex);
     timer.instantPrice = calculateInstantBucks(timer.remaining);
     if (Resources::sharedManager().amountOfResource(ResourceId::Bucks) < timer.instantPrice) return;
-    Resources::sharedManager().addResource(ResourceId::Bucks, -timer.instantPrice);
+    const bool paid = saveTogether([&] {
+        return Resources::sharedManager().addResource(ResourceId::Bucks, -timer.instantPrice) &&
+               storeFinishedAtOnce(timerIndex);
+    });
     GameHud::resetScoreBar();
+    if (!paid) return;
     timer.remaining = -1;
     timer.running = false;
 

@@ -33,8 +33,11 @@ protected:
     void setTimeProgreesBar(int duration, int startTime, int timerIndex);
     /// Makes that button of the shown action bar the timer's instant finish.
     void populateProgressButton(int buttonIndex, int timerIndex);
-    /// Does nothing when the player has too few gems.
+    /// Pays and stores the finish in one commit; does nothing when the player has too few gems or the commit is
+    /// refused.
     void progressBarInstantCallback(int timerIndex);
+    /// Within the payment's commit, stores that the timer's work is done. False when that could not be written.
+    [[nodiscard]] virtual bool storeFinishedAtOnce(int /*timerIndex*/) { return true; }
 
     std::array<Timer, 5> timers;
     bool barsVisible = false;
