@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -42,8 +43,25 @@ std::string hearAll(int channel) {
     return heard;
 }
 
+/// Copies the folder as the switch is armed, and records every change of its files from then on.
+void startRecording(const std::string& folder, const std::string& recording) {
+    namespace fs = std::filesystem;
+    const fs::path disk = fs::path(recording) / kDiskFolder;
+    fs::create_directories(disk);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        const fs::path name = fs::relative(entry.path(), folder);
+        // The shared memory of a log is gone after a power cut; SQLite rebuilds it from the log.
+        if (entry.is_directory()) {
+            fs::create_directories(disk / name);
+        } else if (!entry.path().string().ends_with("-shm")) {
+            fs::copy_file(entry.path(), disk / name);
+        }
+    }
+    recordChanges(fs::canonical(folder).string() + "/", (fs::path(recording) / kChangesFile).string());
+}
+
 /// The child's side: the data folder on the first line, then the count and the clock, or why it failed.
-[[noreturn]] void playHere(const Deed& deed, int killPoint, int channel) {
+[[noreturn]] void playHere(const Deed& deed, int killPoint, const std::string& recording, int channel) {
     int status = 0;
     std::string folderLine = "\n";
     std::string words;
@@ -54,6 +72,7 @@ std::string hearAll(int channel) {
         folderLine = player->dataFolder().path() + "\n";
         say(channel, folderLine);
         folderLine.clear();
+        if (!recording.empty()) startRecording(player->dataFolder().path(), recording);
         armKillSwitch(killPoint);
         deed.perform(*player);
         words = fmt::format("{} {}", writesCounted(), player->clock().now());
@@ -71,26 +90,32 @@ std::string hearAll(int channel) {
     _exit(status);
 }
 
-void readTable(Database& file, const std::string& table, Holdings& holdings) {
+/// Whether opponents are left out of the save's rows.
+enum class Rows { Held, Every };
+
+void readTable(Database& file, const std::string& table, Rows rows, Holdings& holdings) {
     // Opponents are nobody's holdings: whoever shows them deals them, and deals them again when they are missing.
-    const char* onlyOwned = table == "my_fighter" ? " WHERE ownership = 1" : "";
-    Statement rows = file.prepare(fmt::format("SELECT rowid, * FROM \"{}\"{}", table, onlyOwned));
-    Step result = rows.step();
-    for (; result == Step::Row; result = rows.step()) {
+    const char* onlyOwned = table == "my_fighter" && rows == Rows::Held ? " WHERE ownership = 1" : "";
+    Statement found = file.prepare(fmt::format("SELECT rowid, * FROM \"{}\"{}", table, onlyOwned));
+    Step result = found.step();
+    for (; result == Step::Row; result = found.step()) {
         std::vector<std::string> values;
-        for (int column = 1; column < rows.columnCount(); ++column) values.push_back(rows.textAt(column));
-        holdings[fmt::format("{} {}", table, rows.textAt(0))] = fmt::format("{}", fmt::join(values, "|"));
+        for (int column = 1; column < found.columnCount(); ++column) values.push_back(found.textAt(column));
+        holdings[fmt::format("{} {}", table, found.textAt(0))] = fmt::format("{}", fmt::join(values, "|"));
     }
     if (result == Step::Failed) throw std::runtime_error(table + ": " + file.lastError());
 }
 
-void readSave(const std::string& path, Holdings& holdings) {
+void readSave(const std::string& path, Rows rows, Holdings& holdings) {
     Database save(path, Database::Mode::Existing);
-    Statement tables = save.prepare("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'");
+    // Every row includes SQLite's own: the schema, and the last key of each table.
+    Statement tables = save.prepare(
+        rows == Rows::Held ? "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'"
+                           : "SELECT name FROM sqlite_master WHERE type = 'table' UNION ALL SELECT 'sqlite_master'");
     std::vector<std::string> names;
     while (tables.step() == Step::Row) names.push_back(tables.textAt(0));
     if (names.empty()) throw std::runtime_error("the save has no tables: " + save.lastError());
-    for (const std::string& name : names) readTable(save, name, holdings);
+    for (const std::string& name : names) readTable(save, name, rows, holdings);
 }
 
 void readSettings(const std::string& path, Holdings& holdings) {
@@ -127,11 +152,16 @@ void foldCountdowns(Holdings& holdings) {
 
 }  // namespace
 
+LeftFolder::~LeftFolder() {
+    std::error_code ignored;
+    if (!path.empty()) std::filesystem::remove_all(path, ignored);
+}
+
 void PrintTo(const Deed& deed, std::ostream* stream) {
     *stream << deed.name;
 }
 
-ChildRun playInChild(const Deed& deed, int killPoint) {
+ChildRun playInChild(const Deed& deed, int killPoint, const std::string& recording) {
     int channel[2];
     if (::pipe(channel) != 0) throw std::runtime_error("cannot make a pipe");
     std::fflush(stdout);
@@ -140,7 +170,7 @@ ChildRun playInChild(const Deed& deed, int killPoint) {
     if (child < 0) throw std::runtime_error("cannot fork");
     if (child == 0) {
         ::close(channel[0]);
-        playHere(deed, killPoint, channel[1]);
+        playHere(deed, killPoint, recording, channel[1]);
     }
     ::close(channel[1]);
     const std::string heard = hearAll(channel[0]);
@@ -155,11 +185,18 @@ ChildRun playInChild(const Deed& deed, int killPoint) {
     return run;
 }
 
+Holdings contentsOf(const std::string& folder) {
+    Holdings contents;
+    readSave(folder + "scores.sqlite", Rows::Every, contents);
+    readSettings(folder + "settings.sqlite", contents);
+    return contents;
+}
+
 Holdings holdingsAfterRelaunch(const std::string& folder, std::int64_t time) {
     Player player({.filesFrom = folder, .prepare = [time](Player& self) { self.clock().set(time); }});
     player.wait(kSettleSeconds);
     Holdings holdings;
-    readSave(player.savePath(), holdings);
+    readSave(player.savePath(), Rows::Held, holdings);
     readSettings(player.dataFolder().path() + "settings.sqlite", holdings);
     foldCountdowns(holdings);
     return holdings;

@@ -34,12 +34,27 @@ struct ChildRun {
     std::string words;
 };
 
+/// Removes a child's data folder once it has been judged.
+struct LeftFolder {
+    std::string path;
+    ~LeftFolder();
+};
+
+/// In a recording folder: the data folder as the deed began, and the file of every change after that.
+inline constexpr const char* kDiskFolder = "disk";
+inline constexpr const char* kChangesFile = "changes";
+
 /// Plays the deed in a child process: counts its writes when the point is 0, and is ended at that write otherwise.
-[[nodiscard]] ChildRun playInChild(const Deed& deed, int killPoint);
+/// With a recording folder, the child leaves there its data folder as it was before the deed, and a record of the
+/// deed's changes to its files (see recordChanges).
+[[nodiscard]] ChildRun playInChild(const Deed& deed, int killPoint, const std::string& recording = {});
 
 /// Every row of the save but the opponents, and every setting, by "table rowid" and "setting key"; a countdown's two
 /// settings are one "countdown name", the time at which it runs out.
 using Holdings = std::map<std::string, std::string>;
+
+/// Every row of both files in the folder as they are, opponents too, without a launch.
+[[nodiscard]] Holdings contentsOf(const std::string& folder);
 
 /// Launches the game on a copy of the folder at that time, lets it settle, and reads both files.
 [[nodiscard]] Holdings holdingsAfterRelaunch(const std::string& folder, std::int64_t time);

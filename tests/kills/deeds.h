@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "game/village/panel_id.h"
+#include "tests/kills/crash_runs.h"
 #include "tests/support/player.h"
 
 /// Each deed of the kill test: a launch that plays up to the moment before it, and the deed itself, played on until
@@ -13,6 +15,9 @@ namespace test_support::deeds {
 using Start = std::unique_ptr<Player>;
 using Reach = std::function<Start()>;
 using Perform = std::function<void(Player&)>;
+
+/// Every deed that pays, grants or moves something, each from the moment before it.
+[[nodiscard]] const std::vector<Deed>& everyDeed();
 
 /// The stand-in device makes up a new identity for each install; every run of a deed must be on the same device.
 [[nodiscard]] Launch sameDevice();

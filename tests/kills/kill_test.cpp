@@ -2,7 +2,6 @@
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <sstream>
 
 #include "tests/kills/crash_runs.h"
@@ -12,51 +11,6 @@
 
 namespace test_support {
 namespace {
-
-/// The deeds that pay, grant or move something, each from the moment before it.
-const std::vector<Deed> kDeeds{
-    {"MarketCreature", deeds::atTheCreatureMarket, deeds::buyACreature},
-    {"MarketHabitat", deeds::atTheHabitatMarket, deeds::buyAHabitat},
-    {"Pack", deeds::atThePackOffer, deeds::buyAPack},
-    {"Chest", deeds::atTheChestOffer, deeds::buyAChest},
-    {"GemBundle", deeds::atTheGemShop, deeds::buyGems},
-    {"CoinExchange", deeds::atTheExchange(game::PanelId::CoinExchange), deeds::takeTheOffer("20")},
-    {"FreeCoins", deeds::atTheExchange(game::PanelId::CoinExchange), deeds::takeTheOffer("Free")},
-    {"FoodExchange", deeds::atTheExchange(game::PanelId::FoodExchange), deeds::takeTheOffer("20")},
-    {"FreeFood", deeds::atTheExchange(game::PanelId::FoodExchange), deeds::takeTheOffer("Free")},
-    {"MaterialExchange", deeds::atTheExchange(game::PanelId::MaterialExchange), deeds::takeTheOffer("30")},
-    {"WatchVideo", deeds::atTheVideo, deeds::watchAVideo},
-    {"VideoClaim", deeds::atAWatchedVideo, deeds::claimTheVideo},
-    {"Summon", deeds::atTheSummonPanel, deeds::summonFive},
-    {"Fuse", deeds::atTheFusionPanel, deeds::fuse},
-    {"FusionInstant", deeds::atARunningFusion, deeds::finishTheFusionAtOnce},
-    {"FusionClaim", deeds::atACompletedFusion, deeds::claimTheFusion},
-    {"RewardQueue", deeds::atTheRewardQueue, deeds::confirmTheReward},
-    {"RewardQueueCross", deeds::atALongRewardQueue, deeds::confirmEveryReward},
-    {"LevelUp", deeds::atACreatureCard, deeds::levelUp},
-    {"Evolution", deeds::atTheEvolution, deeds::evolve},
-    {"Sale", deeds::askedToSell, deeds::sell},
-    {"CampaignClaim", deeds::atACampaignVictory, deeds::claimTheVictory},
-    {"IdleClaim", deeds::atTheIdleChest, deeds::claimTheIdleReward},
-    {"TowerClaim", deeds::atATowerVictory, deeds::claimTheFloor},
-    {"HeroicClaim", deeds::atAHeroicVictory, deeds::claimTheBoss},
-    {"DailyBonus", deeds::atTheCalendar, deeds::checkInAndClaim},
-    {"TavernStart", deeds::atATavernParty, deeds::startTheQuest},
-    {"TavernSpeedUp", deeds::askedToHurryTheQuest, deeds::hurryTheQuest},
-    {"TavernClaim", deeds::atAFinishedQuest, deeds::claimTheQuest},
-    {"Jigsaw", deeds::atTheLastPieceOfTheJigsaw, deeds::winTheJigsaw},
-    {"FreeRename", deeds::atTheProfile(false), deeds::rename},
-    {"Rename", deeds::atTheProfile(true), deeds::renameForGems},
-};
-
-/// Removes a child's data folder once it has been judged.
-struct LeftFolder {
-    std::string path;
-    ~LeftFolder() {
-        std::error_code ignored;
-        if (!path.empty()) std::filesystem::remove_all(path, ignored);
-    }
-};
 
 class KillTest : public testing::TestWithParam<Deed> {};
 
@@ -100,7 +54,7 @@ TEST_P(KillTest, EveryWriteLeavesTheWholeDeedOrNone) {
                                 << fmt::format("{}", fmt::join(faults, "\n"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Deeds, KillTest, testing::ValuesIn(kDeeds),
+INSTANTIATE_TEST_SUITE_P(Deeds, KillTest, testing::ValuesIn(deeds::everyDeed()),
                          [](const testing::TestParamInfo<Deed>& deed) { return deed.param.name; });
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include "tests/support/kill_switch.h"
 
+#include <fcntl.h>
+#include <fmt/core.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace test_support {
 namespace {
@@ -12,15 +16,42 @@ sqlite3_vfs* realSystem = nullptr;
 sqlite3_vfs counting{};
 int written = 0;
 int fatalPoint = 0;
+/// Where changes are recorded, or -1, and the folder whose files are.
+int record = -1;
+std::string recordedFolder;
 
 void passWritePoint() {
     if (++written == fatalPoint) _exit(kKilledStatus);
 }
 
+/// The file's name within the recorded folder, or nothing when it is elsewhere.
+std::string_view recordedName(const char* path) {
+    if (record < 0 || path == nullptr) return {};
+    const std::string_view name(path);
+    return name.starts_with(recordedFolder) ? name.substr(recordedFolder.size()) : std::string_view{};
+}
+
+void note(char kind, const char* path, sqlite3_int64 number = 0, std::string_view bytes = {}) {
+    const std::string_view name = recordedName(path);
+    if (name.empty()) return;
+    const std::string entry = fmt::format("{} {} {} {}\n{}", kind, number, bytes.size(), name, bytes);
+    for (std::size_t sent = 0; sent < entry.size();) {
+        const ssize_t wrote = ::write(record, entry.data() + sent, entry.size() - sent);
+        if (wrote <= 0) _exit(kKilledStatus + 1);
+        sent += static_cast<std::size_t>(wrote);
+    }
+}
+
 /// Our file, and the real one right after it in the same memory.
 struct CountedFile {
     sqlite3_file base;
+    /// SQLite keeps the name unchanged until the file is closed.
+    const char* path;
 };
+
+const char* pathOf(sqlite3_file* file) {
+    return reinterpret_cast<CountedFile*>(file)->path;
+}
 
 sqlite3_file* real(sqlite3_file* file) {
     return reinterpret_cast<sqlite3_file*>(reinterpret_cast<CountedFile*>(file) + 1);
@@ -38,14 +69,25 @@ const sqlite3_io_methods kMethods{
     .xWrite =
         [](sqlite3_file* file, const void* bytes, int size, sqlite3_int64 offset) {
             passWritePoint();
-            return methods(file).xWrite(real(file), bytes, size, offset);
+            const int result = methods(file).xWrite(real(file), bytes, size, offset);
+            if (result == SQLITE_OK) {
+                note('w', pathOf(file), offset, {static_cast<const char*>(bytes), static_cast<std::size_t>(size)});
+            }
+            return result;
         },
     .xTruncate =
         [](sqlite3_file* file, sqlite3_int64 size) {
             passWritePoint();
-            return methods(file).xTruncate(real(file), size);
+            const int result = methods(file).xTruncate(real(file), size);
+            if (result == SQLITE_OK) note('t', pathOf(file), size);
+            return result;
         },
-    .xSync = [](sqlite3_file* file, int flags) { return methods(file).xSync(real(file), flags); },
+    .xSync =
+        [](sqlite3_file* file, int flags) {
+            const int result = methods(file).xSync(real(file), flags);
+            if (result == SQLITE_OK) note('s', pathOf(file));
+            return result;
+        },
     .xFileSize = [](sqlite3_file* file, sqlite3_int64* size) { return methods(file).xFileSize(real(file), size); },
     .xLock = [](sqlite3_file* file, int level) { return methods(file).xLock(real(file), level); },
     .xUnlock = [](sqlite3_file* file, int level) { return methods(file).xUnlock(real(file), level); },
@@ -69,6 +111,7 @@ const sqlite3_io_methods kMethods{
 
 int openCounted(sqlite3_vfs* /*system*/, const char* name, sqlite3_file* file, int flags, int* openedFlags) {
     file->pMethods = nullptr;
+    reinterpret_cast<CountedFile*>(file)->path = name;
     sqlite3_file* inner = real(file);
     inner->pMethods = nullptr;
     const int result = realSystem->xOpen(realSystem, name, inner, flags, openedFlags);
@@ -79,7 +122,10 @@ int openCounted(sqlite3_vfs* /*system*/, const char* name, sqlite3_file* file, i
 
 int deleteCounted(sqlite3_vfs* /*system*/, const char* name, int syncFolder) {
     passWritePoint();
-    return realSystem->xDelete(realSystem, name, syncFolder);
+    const int result = realSystem->xDelete(realSystem, name, syncFolder);
+    if (result == SQLITE_OK) note('d', name);
+    if (result == SQLITE_OK && syncFolder != 0) note('s', name);
+    return result;
 }
 
 }  // namespace
@@ -104,6 +150,13 @@ void armKillSwitch(int point) {
 
 int writesCounted() {
     return written;
+}
+
+void recordChanges(const std::string& folder, const std::string& path) {
+    if (record >= 0) ::close(record);
+    record = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
+    if (record < 0) throw std::runtime_error("cannot record into " + path);
+    recordedFolder = folder;
 }
 
 }  // namespace test_support

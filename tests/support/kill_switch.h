@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace test_support {
 
 /// The exit status of a process that the switch ended.
@@ -13,5 +15,11 @@ void installKillSwitch();
 void armKillSwitch(int point = 0);
 /// The writes since the switch was last armed.
 [[nodiscard]] int writesCounted();
+
+/// From now on every change of a file in the folder (an absolute path that ends in a slash), and every sync of one
+/// that succeeded, is added to the record at that path as a line of a letter, a number, a length and the file's name
+/// in the folder, followed by that many bytes: "w offset" and the bytes written, "t size" for a truncation, "s" for a
+/// sync and "d" for a deletion. A deletion that syncs its folder is followed by a sync of that name.
+void recordChanges(const std::string& folder, const std::string& path);
 
 }  // namespace test_support

@@ -1,0 +1,43 @@
+#include "tests/kills/deeds.h"
+
+namespace test_support::deeds {
+
+const std::vector<Deed>& everyDeed() {
+    static const std::vector<Deed> deeds{
+        {"MarketCreature", atTheCreatureMarket, buyACreature},
+        {"MarketHabitat", atTheHabitatMarket, buyAHabitat},
+        {"Pack", atThePackOffer, buyAPack},
+        {"Chest", atTheChestOffer, buyAChest},
+        {"GemBundle", atTheGemShop, buyGems},
+        {"CoinExchange", atTheExchange(game::PanelId::CoinExchange), takeTheOffer("20")},
+        {"FreeCoins", atTheExchange(game::PanelId::CoinExchange), takeTheOffer("Free")},
+        {"FoodExchange", atTheExchange(game::PanelId::FoodExchange), takeTheOffer("20")},
+        {"FreeFood", atTheExchange(game::PanelId::FoodExchange), takeTheOffer("Free")},
+        {"MaterialExchange", atTheExchange(game::PanelId::MaterialExchange), takeTheOffer("30")},
+        {"WatchVideo", atTheVideo, watchAVideo},
+        {"VideoClaim", atAWatchedVideo, claimTheVideo},
+        {"Summon", atTheSummonPanel, summonFive},
+        {"Fuse", atTheFusionPanel, fuse},
+        {"FusionInstant", atARunningFusion, finishTheFusionAtOnce},
+        {"FusionClaim", atACompletedFusion, claimTheFusion},
+        {"RewardQueue", atTheRewardQueue, confirmTheReward},
+        {"RewardQueueCross", atALongRewardQueue, confirmEveryReward},
+        {"LevelUp", atACreatureCard, levelUp},
+        {"Evolution", atTheEvolution, evolve},
+        {"Sale", askedToSell, sell},
+        {"CampaignClaim", atACampaignVictory, claimTheVictory},
+        {"IdleClaim", atTheIdleChest, claimTheIdleReward},
+        {"TowerClaim", atATowerVictory, claimTheFloor},
+        {"HeroicClaim", atAHeroicVictory, claimTheBoss},
+        {"DailyBonus", atTheCalendar, checkInAndClaim},
+        {"TavernStart", atATavernParty, startTheQuest},
+        {"TavernSpeedUp", askedToHurryTheQuest, hurryTheQuest},
+        {"TavernClaim", atAFinishedQuest, claimTheQuest},
+        {"Jigsaw", atTheLastPieceOfTheJigsaw, winTheJigsaw},
+        {"FreeRename", atTheProfile(false), rename},
+        {"Rename", atTheProfile(true), renameForGems},
+    };
+    return deeds;
+}
+
+}  // namespace test_support::deeds
