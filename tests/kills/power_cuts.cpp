@@ -63,6 +63,14 @@ PowerCuts::PowerCuts(const std::string& recording) : diskFolder((fs::path(record
         if (!record.read(bytes.data(), static_cast<std::streamsize>(size))) throw std::runtime_error("a cut record");
         add(kind, number, std::move(bytes), name);
     }
+    // Commits are found by the way SQLite writes frames; should that change, a log would seem never to commit.
+    for (const File& file : changed) {
+        const bool wroteFrames = std::ranges::any_of(
+            file.changes, [](const Change& change) { return change.kind == 'w' && change.number >= kLogHeaderSize; });
+        if (file.isLog && wroteFrames && std::ranges::none_of(file.changes, &Change::canEnd)) {
+            throw std::runtime_error(file.name + " was written, and no commit was found in it");
+        }
+    }
 }
 
 std::vector<std::string> PowerCuts::files() const {
