@@ -25,6 +25,8 @@ const std::vector<Deed>& everyDeed() {
         {"LevelUp", atACreatureCard, levelUp},
         {"Evolution", atTheEvolution, evolve},
         {"Sale", askedToSell, sell},
+        {"Egg", atTheNursery, layTheEgg},
+        {"HatchAtOnce", atAnEggInTheNursery, hatchItAtOnce},
         {"CampaignClaim", atACampaignVictory, claimTheVictory},
         {"IdleClaim", atTheIdleChest, claimTheIdleReward},
         {"TowerClaim", atATowerVictory, claimTheFloor},

@@ -63,6 +63,11 @@ void levelUp(Player& player);
 void evolve(Player& player);
 [[nodiscard]] Start askedToSell();
 void sell(Player& player);
+/// With an egg chosen, to be set down in the nursery.
+[[nodiscard]] Start atTheNursery();
+void layTheEgg(Player& player);
+[[nodiscard]] Start atAnEggInTheNursery();
+void hatchItAtOnce(Player& player);
 
 // In the modes and events.
 [[nodiscard]] Start atACampaignVictory();

@@ -1,3 +1,5 @@
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "game/events/reward_queue.h"
 #include "game/village/game_hud.h"
 #include "tests/kills/deeds.h"
+#include "tests/support/builder.h"
 #include "tests/support/scenarios.h"
 
 namespace test_support::deeds {
@@ -23,6 +26,7 @@ constexpr int kThunderox = 3104;
 constexpr int kAmpanther = 3105;
 constexpr int kPlugpup = 3106;
 constexpr int kAlpacharge = 3107;
+constexpr int kSquiblet = 2808;
 constexpr const char* kEvolveButton = "btn-evolve-panel.png";
 
 void openFusion(Player& player) {
@@ -168,6 +172,32 @@ Start askedToSell() {
 void sell(Player& player) {
     player.tap("YES");
     player.wait(0.5F);
+}
+
+Start atTheNursery() {
+    auto player = std::make_unique<Builder>(sameDevice());
+    if (!Nursery::setNurseryAddEgg(DBProductInfo::create(kSquiblet))) throw std::runtime_error("the nursery is full");
+    return player;
+}
+
+void layTheEgg(Player& player) {
+    // The touch that sets it down pays for it.
+    Nursery::at(0)->setFocus(0, true);
+    player.wait(0.4F);
+    player.tapAt(Builder::pointAt(Nursery::at(0)->getFootprint().anchor - Vec2{3, 3}));
+    player.wait(1);
+}
+
+Start atAnEggInTheNursery() {
+    Start player = atTheNursery();
+    layTheEgg(*player);
+    player->waitFor("nursery-slot-0", 3);
+    return player;
+}
+
+void hatchItAtOnce(Player& player) {
+    player.tap("nursery-slot-0");
+    player.wait(1);
 }
 
 }  // namespace test_support::deeds
