@@ -23,6 +23,10 @@ struct Rows {
     int count = 0;
 };
 
+/// Whether `decodePictureRows` can read the file, and no strip of it reads the whole. A file that the header made
+/// look like one may still not be: a JPEG of several scans, or a PNG whose strip index does not fit its stream.
+[[nodiscard]] bool decodesInStrips(std::string_view bytes, int width, int height);
+
 /// Puts some rows of a picture that can be read in strips where `decodePicture` puts them among the
 /// `width * height * 4` bytes at `rgba`, and leaves the others as they are, so that several threads may each decode a
 /// strip of one picture at the same time. That is any JPEG, whose rows before the strip are still read but more

@@ -95,8 +95,9 @@ std::optional<PictureHeader> readByKind(std::istream& file) {
     return std::nullopt;
 }
 
-bool isSoundSide(int pixels) {
-    return pixels > 0 && pixels <= PictureHeader::kMaxSide;
+bool fitsTheGame(const PictureHeader& header) {
+    return header.width <= PictureHeader::kMostSide && header.height <= PictureHeader::kMostSide &&
+           std::int64_t{header.width} * header.height <= PictureHeader::kMostPixels;
 }
 
 }  // namespace
@@ -108,8 +109,13 @@ std::optional<PictureHeader> PictureHeader::read(std::string_view path) {
         return std::nullopt;
     }
     const auto header = readByKind(file);
-    if (header && isSoundSide(header->width) && isSoundSide(header->height)) return header;
-    logError("Malformed picture: {}", path);
+    if (!header || header->width <= 0 || header->height <= 0) {
+        logError("Malformed picture: {}", path);
+    } else if (!fitsTheGame(*header)) {
+        logError("Oversized picture: {} is {} x {}", path, header->width, header->height);
+    } else {
+        return header;
+    }
     return std::nullopt;
 }
 

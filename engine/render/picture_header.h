@@ -9,8 +9,11 @@ namespace engine {
 
 /// What the first bytes of a PNG or JPEG say, which is all that layout needs of a picture.
 struct PictureHeader {
-    /// No side is longer, so that a damaged header cannot ask for gigabytes.
-    static constexpr int kMaxSide = 8192;
+    // The largest that the game can use, so that no file, however made, costs more than that to decode. The game's
+    // largest pictures are 3072 x 1620 and 1136 x 3500. One of the most pixels, with its mipmaps, takes 32 MiB as a
+    // texture and as much again while it is decoded, which the texture budget of 80 MiB holds beside the others.
+    static constexpr int kMostSide = 4096;
+    static constexpr int kMostPixels = 3072 * 2048;
 
     int width = 0;
     int height = 0;
@@ -19,7 +22,7 @@ struct PictureHeader {
     bool opaque = false;
     Strips strips = Strips::None;
 
-    /// Reads only the head of the file. A missing or malformed one is logged.
+    /// Reads only the head of the file. A missing or malformed one, or one too large, is logged.
     static std::optional<PictureHeader> read(std::string_view path);
 };
 

@@ -48,13 +48,22 @@ struct Loading {
         return strips == 1 ? rows : (share + kBlockRows - 1) / kBlockRows * kBlockRows;
     }
 
+    /// A file that its header made look as if it could be read in strips but cannot is read in one piece, by the
+    /// first of its strips.
+    void open() {
+        bytes = source.read(picture.path);
+        if (bytes && strips > 1 && !decodesInStrips(*bytes, picture.columns(), picture.rows())) {
+            stripRows = picture.rows();
+        }
+    }
+
     void decode(int strip) {
-        std::call_once(opened, [this] { bytes = source.read(picture.path); });
+        std::call_once(opened, [this] { open(); });
         const int first = std::min(stripRows * strip, picture.rows());
         const Rows mine{first, std::min(stripRows, picture.rows() - first)};
         if (!bytes || !rgba) {
             failed = true;
-        } else if (strips == 1) {
+        } else if (mine.count == picture.rows()) {
             failed = !decodePicture(*bytes, picture.columns(), picture.rows(), {rgba.get(), room});
         } else if (mine.count > 0 && !decodePictureRows(*bytes, picture.columns(), picture.rows(), mine, rgba.get())) {
             failed = true;
@@ -86,7 +95,8 @@ struct Loading {
     const Picture& picture;
     const bool mipmaps;
     const int strips;
-    const int stripRows;
+    /// Set before any strip is decoded.
+    int stripRows;
     const std::size_t room;
     Pages rgba;
     std::promise<TexturePixels> result;

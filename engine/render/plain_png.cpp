@@ -1,6 +1,9 @@
 #include "engine/render/plain_png.h"
 
 #include <libdeflate.h>
+// The stream reads its input through a pointer to constant bytes.
+#define ZLIB_CONST
+#include <zlib.h>
 
 #include <algorithm>
 #include <array>
@@ -40,25 +43,80 @@ bool changesNoPixel(std::string_view kind) {
     return false;
 }
 
-/// Of that size, 8 bits a channel, RGB or RGBA, the only compression and filtering, and no interlacing.
-bool isPlainHeader(std::string_view header, int width, int height) {
-    constexpr std::string_view kRgbForm("\x08\x02\0\0\0", 5);
-    constexpr std::string_view kRgbaForm("\x08\x06\0\0\0", 5);
-    const std::string_view form = header.substr(8);
-    return std::cmp_equal(bigEndian(header.data()), width) && std::cmp_equal(bigEndian(&header[4]), height) &&
-           (form == kRgbForm || form == kRgbaForm);
+/// What the header says, in the order of its bytes.
+struct Header {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    std::uint8_t depth = 0;
+    std::uint8_t colour = 0;
+    std::uint8_t compression = 0;
+    std::uint8_t filtering = 0;
+    std::uint8_t interlaced = 0;
+};
+
+constexpr std::size_t kHeaderBytes = 13;
+
+Header headerOf(std::string_view data) {
+    return {bigEndian(data.data()),
+            bigEndian(&data[4]),
+            static_cast<std::uint8_t>(data[8]),
+            static_cast<std::uint8_t>(data[9]),
+            static_cast<std::uint8_t>(data[10]),
+            static_cast<std::uint8_t>(data[11]),
+            static_cast<std::uint8_t>(data[12])};
+}
+
+bool isOfSize(const Header& header, int width, int height) {
+    return width > 0 && height > 0 && std::cmp_equal(header.width, width) && std::cmp_equal(header.height, height);
+}
+
+/// 8 bits a channel, RGB or RGBA, the only compression and filtering, and no interlacing.
+bool isPlainForm(const Header& header) {
+    constexpr int kRgb = 2;
+    return header.depth == 8 && (header.colour == kRgb || header.colour == kRgba) && header.compression == 0 &&
+           header.filtering == 0 && header.interlaced == 0;
+}
+
+/// The bytes of the rows of a pass over a picture of that many bits a pixel, each row led by its filter.
+std::size_t passBytes(std::size_t columns, std::size_t rows, std::size_t bits) {
+    return columns == 0 ? 0 : rows * (1 + (columns * bits + 7) / 8);
+}
+
+/// What the pixels inflate to, as the header says: zero for a form that no PNG has.
+std::size_t storedBytes(const Header& header) {
+    constexpr std::array<int, 7> kChannelsOfColour{1, 0, 3, 1, 2, 0, 4};
+    const int channels = header.colour < kChannelsOfColour.size() ? kChannelsOfColour.at(header.colour) : 0;
+    const std::size_t bits = std::size_t{header.depth} * channels;
+    if (header.interlaced == 0) return passBytes(header.width, header.height, bits);
+    // The seven passes of interlacing: where each begins, and its steps, across and down.
+    constexpr std::array<int, 7> kLeft{0, 4, 0, 2, 0, 1, 0};
+    constexpr std::array<int, 7> kTop{0, 0, 4, 0, 2, 0, 1};
+    constexpr std::array<int, 7> kAcross{8, 8, 4, 4, 2, 2, 1};
+    constexpr std::array<int, 7> kDown{8, 8, 8, 4, 4, 2, 2};
+    std::size_t bytes = 0;
+    for (std::size_t pass = 0; pass < kLeft.size(); ++pass) {
+        const auto count = [](std::size_t side, int first, int step) {
+            return side > static_cast<std::size_t>(first) ? (side - first + step - 1) / step : 0;
+        };
+        bytes += passBytes(count(header.width, kLeft[pass], kAcross[pass]),
+                           count(header.height, kTop[pass], kDown[pass]), bits);
+    }
+    return bytes;
 }
 
 /// The compressed rows, and how many bytes each pixel has.
 struct Stream {
+    Header header;
     std::string_view pixels;
     /// Holds the pixels when they come in several chunks.
     std::string joined;
-    int channels = 0;
-    /// Said by an `stRP` chunk: every so many rows the stream starts afresh on a byte of its own, at these offsets,
-    /// and the first row of each strip is filtered without the row above.
+    /// Every chunk is one that the general reader ignores when it gives RGBA, or one this reader knows.
+    bool plain = true;
+    /// Said by an `stRP` chunk: every so many rows the stream starts afresh on a byte of its own, at these offsets.
     std::size_t stripRows = 0;
     std::vector<std::size_t> stripStarts;
+
+    [[nodiscard]] int channels() const { return header.colour == kRgba ? 4 : 3; }
 };
 
 /// A malformed index leaves the picture to be read in one piece.
@@ -68,41 +126,59 @@ void readStripIndex(std::string_view data, Stream& stream) {
     for (std::size_t at = 4; at < data.size(); at += 4) stream.stripStarts.push_back(bigEndian(&data[at]));
 }
 
-/// Walks the chunks, checking each. Null when the file is not a plain PNG of that size.
-std::unique_ptr<Stream> readChunks(std::string_view bytes, int width, int height) {
-    constexpr std::size_t kHeaderBytes = 13;
-    if (!bytes.starts_with(kSignature)) return nullptr;
-    auto stream = std::make_unique<Stream>();
+/// Walks the chunks, checking each. False when the file is damaged, or has no header or pixels.
+bool readChunks(std::string_view bytes, Stream& stream) {
+    if (!bytes.starts_with(kSignature)) return false;
     std::vector<std::string_view> parts;
+    bool headed = false;
     for (std::size_t at = kSignature.size(); at + 12 <= bytes.size();) {
         const std::size_t length = bigEndian(&bytes[at]);
-        if (length > bytes.size() - at - 12) return nullptr;
+        if (length > bytes.size() - at - 12) return false;
         const std::string_view kind = bytes.substr(at + 4, 4);
         const std::string_view data = bytes.substr(at + 8, length);
         const auto* checked = reinterpret_cast<const unsigned char*>(&bytes[at + 4]);
-        if (libdeflate_crc32(0, checked, length + 4) != bigEndian(&bytes[at + 8 + length])) return nullptr;
+        if (libdeflate_crc32(0, checked, length + 4) != bigEndian(&bytes[at + 8 + length])) return false;
         at += length + 12;
         if (kind == "IHDR") {
-            if (length != kHeaderBytes || !isPlainHeader(data, width, height)) return nullptr;
-            stream->channels = data[9] == kRgba ? 4 : 3;
+            if (length != kHeaderBytes) return false;
+            stream.header = headerOf(data);
+            headed = true;
         } else if (kind == "IDAT") {
             parts.push_back(data);
         } else if (kind == "IEND") {
             break;
         } else if (kind == "stRP") {
-            readStripIndex(data, *stream);
+            readStripIndex(data, stream);
         } else if (!changesNoPixel(kind)) {
-            return nullptr;
+            stream.plain = false;
         }
     }
-    if (stream->channels == 0 || parts.empty()) return nullptr;
+    if (!headed || parts.empty()) return false;
     if (parts.size() == 1) {
-        stream->pixels = parts.front();
+        stream.pixels = parts.front();
     } else {
-        for (const std::string_view part : parts) stream->joined += part;
-        stream->pixels = stream->joined;
+        for (const std::string_view part : parts) stream.joined += part;
+        stream.pixels = stream.joined;
     }
-    return stream;
+    return true;
+}
+
+/// Inflates the stream into a small room over and over, only to count what comes out.
+bool inflatesWithin(std::string_view compressed, std::size_t most) {
+    z_stream inflater{};
+    if (inflateInit(&inflater) != Z_OK) return false;
+    std::vector<Bytef> room(std::size_t{1} << 16U);
+    inflater.next_in = reinterpret_cast<const Bytef*>(compressed.data());
+    inflater.avail_in = static_cast<uInt>(std::min<std::size_t>(compressed.size(), UINT32_MAX));
+    std::size_t inflated = 0;
+    for (int status = Z_OK; status == Z_OK && inflated <= most;) {
+        inflater.next_out = room.data();
+        inflater.avail_out = static_cast<uInt>(room.size());
+        status = inflate(&inflater, Z_NO_FLUSH);
+        inflated += room.size() - inflater.avail_out;
+    }
+    inflateEnd(&inflater);
+    return inflated <= most;
 }
 
 #ifndef __SSE2__
@@ -247,7 +323,12 @@ Inflater makeInflater() {
     return {libdeflate_alloc_decompressor(), libdeflate_free_decompressor};
 }
 
-/// Reads the strips of a stream that says where they begin, one at a time through a room of one strip.
+bool needsTheRowAbove(std::uint8_t filter) {
+    return filter == kUp || filter == kAverage || filter == kPaeth;
+}
+
+/// Reads the strips of a stream that says where they begin, one at a time through a room of one strip, and keeps the
+/// last row of each for the first row of the next.
 template <int kChannels>
 class StripReader {
 public:
@@ -257,30 +338,40 @@ public:
           height(height),
           rowBytes(std::size_t{kChannels} * width),
           strip(stream.stripRows * (rowBytes + 1) + kSlack),
-          zeros(rowBytes + kSlack) {}
+          above(rowBytes + kSlack) {}
 
-    /// Puts the rows of `wanted` that lie in strip `index` in their places among the RGBA rows at `rgba`.
+    /// Puts the rows of `wanted` that lie in strip `index` in their places among the RGBA rows at `rgba`. A strip
+    /// whose first row needs the row above it, which the pipeline never writes, is read after all those before it.
     [[nodiscard]] bool read(std::size_t index, Rows wanted, std::uint8_t* rgba) {
         if (!inflater) return false;
         const std::size_t first = index * stream.stripRows;
         const std::size_t rows = std::min(stream.stripRows, static_cast<std::size_t>(height) - first);
         if (!inflate(index, rows * (rowBytes + 1))) return false;
-        const std::uint8_t* above = zeros.data();
+        if (index != next && index > 0 && needsTheRowAbove(strip[0])) return readFromTheTop(index, wanted, rgba);
+        // Above the picture's first row there are zeros.
+        if (index == 0) std::ranges::fill(above, 0);
         for (std::size_t row = 0; row < rows; ++row) {
             std::uint8_t* stored = &strip[row * (rowBytes + 1)];
-            // The first row of a strip cannot see the one above it.
-            if (row == 0 && stored[0] != kNone && stored[0] != kSub) return false;
-            if (!unfilter<kChannels>(stored[0], stored + 1, above, rowBytes)) return false;
+            const std::uint8_t* over = row == 0 ? above.data() : stored - rowBytes;
+            if (!unfilter<kChannels>(stored[0], stored + 1, over, rowBytes)) return false;
             const auto picture = static_cast<int>(first + row);
             if (picture >= wanted.first && picture < wanted.first + wanted.count) {
                 placeRow<kChannels>(stored + 1, rgba + std::size_t{4} * width * picture, width);
             }
-            above = stored + 1;
         }
+        std::memcpy(above.data(), &strip[(rows - 1) * (rowBytes + 1) + 1], rowBytes);
+        next = index + 1;
         return true;
     }
 
 private:
+    bool readFromTheTop(std::size_t index, Rows wanted, std::uint8_t* rgba) {
+        for (std::size_t before = 0; before <= index; ++before) {
+            if (!read(before, wanted, rgba)) return false;
+        }
+        return true;
+    }
+
     /// A strip but the last ends on an empty block that is not the final one, so it is read with a final one after.
     bool inflate(std::size_t index, std::size_t storedBytes) {
         constexpr std::array<std::uint8_t, 2> kFinalEmptyBlock{0x03, 0x00};
@@ -304,12 +395,13 @@ private:
     Inflater inflater = makeInflater();
     std::vector<std::uint8_t> compressed;
     std::vector<std::uint8_t> strip;
-    const std::vector<std::uint8_t> zeros;
+    /// The last row of the strip before `next`, unfiltered.
+    std::vector<std::uint8_t> above;
+    std::size_t next = 0;
 };
 
 template <int kChannels>
 bool readStrips(const Stream& stream, int width, int height, Rows rows, std::uint8_t* rgba) {
-    if (!indexFits(stream, height)) return false;
     StripReader<kChannels> reader(stream, width, height);
     const auto first = static_cast<std::size_t>(rows.first) / stream.stripRows;
     const auto last = static_cast<std::size_t>(rows.first + rows.count - 1) / stream.stripRows;
@@ -319,39 +411,52 @@ bool readStrips(const Stream& stream, int width, int height, Rows rows, std::uin
     return true;
 }
 
+/// Of a plain PNG of that size whose index fits its stream.
+bool readsInStrips(std::string_view bytes, int width, int height, Stream& stream) {
+    return readChunks(bytes, stream) && stream.plain && isPlainForm(stream.header) &&
+           isOfSize(stream.header, width, height) && indexFits(stream, height);
+}
+
 }  // namespace
 
 std::size_t plainPngRoom(int width, int height) {
     return static_cast<std::size_t>(height) * (std::size_t{4} * width + 1) + kSlack;
 }
 
-bool decodePlainPng(std::string_view bytes, int width, int height, std::span<std::uint8_t> room) {
-    if (width <= 0 || height <= 0 || room.size() < plainPngRoom(width, height)) return false;
-    const auto stream = readChunks(bytes, width, height);
-    if (!stream) return false;
-    const std::size_t storedBytes =
-        static_cast<std::size_t>(height) * (static_cast<std::size_t>(stream->channels) * width + 1);
-    const std::size_t start = stream->channels == 4 ? 0 : room.size() - kSlack - storedBytes;
-
+PlainPng decodePlainPng(std::string_view bytes, int width, int height, std::span<std::uint8_t> room) {
+    Stream stream;
+    if (!readChunks(bytes, stream) || !isOfSize(stream.header, width, height)) return PlainPng::Damaged;
+    const std::size_t stored = storedBytes(stream.header);
+    if (!stream.plain || !isPlainForm(stream.header) || room.size() < plainPngRoom(width, height)) {
+        // The general reader would inflate all that comes, however much more than the picture it is.
+        return inflatesWithin(stream.pixels, stored) ? PlainPng::Other : PlainPng::Damaged;
+    }
+    const std::size_t start = stream.channels() == 4 ? 0 : room.size() - kSlack - stored;
     const Inflater inflater = makeInflater();
     std::size_t inflated = 0;
     if (!inflater ||
-        libdeflate_zlib_decompress(inflater.get(), stream->pixels.data(), stream->pixels.size(), &room[start],
-                                   storedBytes, &inflated) != LIBDEFLATE_SUCCESS ||
-        inflated != storedBytes) {
-        return false;
+        libdeflate_zlib_decompress(inflater.get(), stream.pixels.data(), stream.pixels.size(), &room[start], stored,
+                                   &inflated) != LIBDEFLATE_SUCCESS ||
+        inflated != stored) {
+        return PlainPng::Damaged;
     }
     const std::vector<std::uint8_t> zeros(std::size_t{4} * width + kSlack);
-    return stream->channels == 4 ? unfilterRgba(room.data(), width, height, zeros.data())
-                                 : unfilterRgb(room.data(), start, width, height, zeros.data());
+    const bool unfiltered = stream.channels() == 4 ? unfilterRgba(room.data(), width, height, zeros.data())
+                                                   : unfilterRgb(room.data(), start, width, height, zeros.data());
+    return unfiltered ? PlainPng::Read : PlainPng::Damaged;
+}
+
+bool decodesPlainPngInStrips(std::string_view bytes, int width, int height) {
+    Stream stream;
+    return readsInStrips(bytes, width, height, stream);
 }
 
 bool decodePlainPngRows(std::string_view bytes, int width, int height, Rows rows, std::uint8_t* rgba) {
-    if (width <= 0 || rows.first < 0 || rows.count <= 0 || rows.first + rows.count > height) return false;
-    const auto stream = readChunks(bytes, width, height);
-    if (!stream || stream->stripStarts.empty()) return false;
-    return stream->channels == 4 ? readStrips<4>(*stream, width, height, rows, rgba)
-                                 : readStrips<3>(*stream, width, height, rows, rgba);
+    if (rows.first < 0 || rows.count <= 0 || rows.first + rows.count > height) return false;
+    Stream stream;
+    if (!readsInStrips(bytes, width, height, stream)) return false;
+    return stream.channels() == 4 ? readStrips<4>(stream, width, height, rows, rgba)
+                                  : readStrips<3>(stream, width, height, rows, rgba);
 }
 
 }  // namespace engine

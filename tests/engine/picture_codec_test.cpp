@@ -1,12 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <future>
 #include <sstream>
 
+#include "engine/render/image.h"
 #include "engine/render/picture_codec.h"
+#include "engine/render/picture_header.h"
+#include "engine/render/picture_loader.h"
 #include "engine/render/plain_png.h"
+#include "engine/render/resources.h"
+#include "engine/render/texels.h"
+#include "engine/scene/sprite.h"
+#include "tests/support/picture_files.h"
+#include "tests/support/stage.h"
 #include "tests/support/temp_folder.h"
 
 namespace engine {
@@ -85,7 +94,7 @@ bool isPlain(std::string_view png) {
     const int width = static_cast<int>(readBigEndian(png.substr(16)));
     const int height = static_cast<int>(readBigEndian(png.substr(20)));
     std::vector<std::uint8_t> room(plainPngRoom(width, height));
-    return decodePlainPng(png, width, height, room);
+    return decodePlainPng(png, width, height, room) == PlainPng::Read;
 }
 
 // They come in RGB and RGBA, and use all five filters.
@@ -224,6 +233,105 @@ TEST(PictureCodec, RefusesAPngWhoseStripsAreNotWhereItSays) {
     }
     EXPECT_TRUE(decodePictureRows(withStrips(parts.strips), kWidth, kHeight, {0, kHeight}, rgba.data()));
     EXPECT_FALSE(decodePictureRows(whole, kWidth, kHeight, {950, 11}, rgba.data()));
+}
+
+/// What the game's textures are given: premultiplied, in strips when the file says it can be.
+std::vector<std::uint8_t> loaded(const Picture& picture) {
+    PictureLoader loader;
+    const std::vector<PictureUse> uses{{&picture, false}};
+    const TexturePixels pixels = loader.start(uses).front().whole.get();
+    if (!pixels.rgba) return {};
+    return {pixels.rgba.get(), pixels.rgba.get() + picture.rgbaBytes()};
+}
+
+std::vector<std::uint8_t> premultiplied(std::vector<std::uint8_t> rgba) {
+    premultiply(rgba);
+    return rgba;
+}
+
+using test_support::JpegPlan;
+using test_support::makeJpeg;
+using test_support::makePng;
+using test_support::PngFilter;
+using test_support::PngPlan;
+using test_support::withDeclaredSize;
+
+PngPlan rowZeroUnder(PngFilter filter, bool inStrips, int channels = 4) {
+    // The other rows go through every filter, but for those that begin a strip, which stand alone.
+    return {.channels = channels,
+            .filter =
+                [filter](int row) {
+                    if (row == 0) return filter;
+                    return row % 16 == 0 ? test_support::kSubFilter : static_cast<PngFilter>(row % 5);
+                },
+            .inStrips = inStrips};
+}
+
+constexpr std::string_view kDrawn;
+
+// Every valid file is drawn as libpng or libjpeg draws it, and any other is refused with one line that names it, which
+// leaves the game to go on as if the picture were missing.
+TEST(PictureCodec, DrawsEveryValidFileAsTheLibrariesDoAndRefusesTheOthersWithOneLine) {
+    const std::string baseline = makeJpeg({});
+    const std::string progressive = makeJpeg({.width = 1024, .height = 1024, .scansAColour = 8});
+    const struct {
+        std::string name;
+        std::string file;
+        std::string_view refusal;
+    } cases[] = {
+        {"row 0 under None", makePng(rowZeroUnder(test_support::kNoFilter, false)), kDrawn},
+        {"row 0 under Sub", makePng(rowZeroUnder(test_support::kSubFilter, false)), kDrawn},
+        {"row 0 under Up", makePng(rowZeroUnder(test_support::kUpFilter, false)), kDrawn},
+        {"row 0 under Average", makePng(rowZeroUnder(test_support::kAverageFilter, false)), kDrawn},
+        {"row 0 under Paeth", makePng(rowZeroUnder(test_support::kPaethFilter, false)), kDrawn},
+        {"row 0 under None, in strips", makePng(rowZeroUnder(test_support::kNoFilter, true)), kDrawn},
+        {"row 0 under Sub, in strips", makePng(rowZeroUnder(test_support::kSubFilter, true)), kDrawn},
+        {"row 0 under Up, in strips", makePng(rowZeroUnder(test_support::kUpFilter, true)), kDrawn},
+        {"row 0 under Average, in strips", makePng(rowZeroUnder(test_support::kAverageFilter, true)), kDrawn},
+        {"row 0 under Paeth, in strips", makePng(rowZeroUnder(test_support::kPaethFilter, true)), kDrawn},
+        {"RGB, row 0 under Paeth, in strips", makePng(rowZeroUnder(test_support::kPaethFilter, true, 3)), kDrawn},
+        {"strips whose first rows need the row above",
+         makePng({.filter = [](int) { return test_support::kUpFilter; }, .inStrips = true}), kDrawn},
+        {"an index one start short", makePng({.inStrips = true, .startsShort = 1}), kDrawn},
+        {"pixels that inflate past the size", makePng({.excess = 1 << 20}), "Malformed picture"},
+        {"pixels that inflate past the size, for libpng", makePng({.excess = 1 << 20, .gamma = true}),
+         "Malformed picture"},
+        {"a PNG for libpng", makePng({.gamma = true}), kDrawn},
+        {"pixels in strips that inflate past the size", makePng({.inStrips = true, .excess = 1 << 20}),
+         "Malformed picture"},
+        {"a PNG of the longest side", makePng({.width = PictureHeader::kMostSide, .height = 2}), kDrawn},
+        {"a PNG of a side too long", makePng({.width = PictureHeader::kMostSide + 1, .height = 2}),
+         "Oversized picture"},
+        {"a PNG that says it is huge", withDeclaredSize(makePng({}), 8192, 8192), "Oversized picture"},
+        {"a baseline JPEG", baseline, kDrawn},
+        {"a progressive JPEG", progressive, kDrawn},
+        {"a JPEG cut short", baseline.substr(0, baseline.size() / 2), "Malformed picture"},
+        {"a JPEG of more scans than an encoder writes", makeJpeg({.scansAColour = 40}), "Malformed picture"},
+        {"a JPEG that says it is huge", withDeclaredSize(progressive, 8192, 8192), "Oversized picture"},
+        {"a JPEG a few pixels too large", withDeclaredSize(progressive, 3072, 2049), "Oversized picture"},
+    };
+    test_support::Stage stage;
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.name);
+        const bool jpeg = example.file.starts_with("\xFF\xD8");
+        const std::string path = stage.dataFolder().write(example.name + (jpeg ? ".jpg" : ".png"), example.file);
+        if (!example.refusal.empty()) stage.log().expectError(std::string(example.refusal) + ": " + path);
+        const std::shared_ptr<const Picture> picture = resources().picture(path);
+        Sprite* sprite = stage.add(Sprite::create(path));
+        (void)stage.capture();
+        const auto lines = std::ranges::count_if(
+            stage.log().errors(), [&](const std::string& line) { return line.find(path) != std::string::npos; });
+        EXPECT_EQ(lines, example.refusal.empty() ? 0 : 1);
+        if (example.refusal == "Oversized picture") {
+            EXPECT_TRUE(picture->isEmpty() && sprite->getContentSize().width == 0);
+        }
+        if (example.refusal.empty()) {
+            const auto expected =
+                jpeg ? test_support::decodedByLibjpeg(example.file) : test_support::decodedByLibpng(example.file);
+            EXPECT_TRUE(loaded(*picture) == premultiplied(expected));
+        }
+        sprite->removeFromParent();
+    }
 }
 
 }  // namespace
