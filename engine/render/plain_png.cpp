@@ -82,11 +82,12 @@ std::size_t passBytes(std::size_t columns, std::size_t rows, std::size_t bits) {
     return columns == 0 ? 0 : rows * (1 + (columns * bits + 7) / 8);
 }
 
-/// What the pixels inflate to, as the header says: zero for a form that no PNG has.
+/// What the pixels inflate to, as the header says: nothing for a colour that no PNG has.
 std::size_t storedBytes(const Header& header) {
     constexpr std::array<int, 7> kChannelsOfColour{1, 0, 3, 1, 2, 0, 4};
     const int channels = header.colour < kChannelsOfColour.size() ? kChannelsOfColour.at(header.colour) : 0;
     const std::size_t bits = std::size_t{header.depth} * channels;
+    if (bits == 0) return 0;
     if (header.interlaced == 0) return passBytes(header.width, header.height, bits);
     // The seven passes of interlacing: where each begins, and its steps, across and down.
     constexpr std::array<int, 7> kLeft{0, 4, 0, 2, 0, 1, 0};
@@ -104,7 +105,7 @@ std::size_t storedBytes(const Header& header) {
     return bytes;
 }
 
-/// The compressed rows, and how many bytes each pixel has.
+/// The header and the compressed rows.
 struct Stream {
     Header header;
     std::string_view pixels;

@@ -253,18 +253,23 @@ using test_support::JpegPlan;
 using test_support::makeJpeg;
 using test_support::makePng;
 using test_support::PngFilter;
+using test_support::PngForm;
 using test_support::PngPlan;
 using test_support::withDeclaredSize;
 
-PngPlan rowZeroUnder(PngFilter filter, bool inStrips, int channels = 4) {
+PngPlan rowZeroUnder(PngFilter filter, bool inStrips, PngForm form = PngForm::Rgba) {
     // The other rows go through every filter, but for those that begin a strip, which stand alone.
-    return {.channels = channels,
+    return {.form = form,
             .filter =
                 [filter](int row) {
                     if (row == 0) return filter;
                     return row % 16 == 0 ? test_support::kSubFilter : static_cast<PngFilter>(row % 5);
                 },
             .inStrips = inStrips};
+}
+
+PngFilter everyFilter(int row) {
+    return static_cast<PngFilter>(row % 5);
 }
 
 constexpr std::string_view kDrawn;
@@ -289,7 +294,8 @@ TEST(PictureCodec, DrawsEveryValidFileAsTheLibrariesDoAndRefusesTheOthersWithOne
         {"row 0 under Up, in strips", makePng(rowZeroUnder(test_support::kUpFilter, true)), kDrawn},
         {"row 0 under Average, in strips", makePng(rowZeroUnder(test_support::kAverageFilter, true)), kDrawn},
         {"row 0 under Paeth, in strips", makePng(rowZeroUnder(test_support::kPaethFilter, true)), kDrawn},
-        {"RGB, row 0 under Paeth, in strips", makePng(rowZeroUnder(test_support::kPaethFilter, true, 3)), kDrawn},
+        {"RGB, row 0 under Paeth, in strips", makePng(rowZeroUnder(test_support::kPaethFilter, true, PngForm::Rgb)),
+         kDrawn},
         {"strips whose first rows need the row above",
          makePng({.filter = [](int) { return test_support::kUpFilter; }, .inStrips = true}), kDrawn},
         {"an index one start short", makePng({.inStrips = true, .startsShort = 1}), kDrawn},
@@ -297,6 +303,14 @@ TEST(PictureCodec, DrawsEveryValidFileAsTheLibrariesDoAndRefusesTheOthersWithOne
         {"pixels that inflate past the size, for libpng", makePng({.excess = 1 << 20, .gamma = true}),
          "Malformed picture"},
         {"a PNG for libpng", makePng({.gamma = true}), kDrawn},
+        {"a 16-bit PNG with an index", makePng(rowZeroUnder(test_support::kPaethFilter, true, PngForm::Rgba16)),
+         kDrawn},
+        {"a palette PNG with an index", makePng(rowZeroUnder(test_support::kUpFilter, true, PngForm::Palette)), kDrawn},
+        {"an interlaced PNG", makePng({.width = 37, .height = 21, .interlaced = true, .filter = everyFilter}), kDrawn},
+        {"an interlaced palette PNG of one column",
+         makePng({.width = 1, .height = 9, .form = PngForm::Palette, .interlaced = true}), kDrawn},
+        {"an interlaced PNG that inflates past its size", makePng({.interlaced = true, .excess = 1}),
+         "Malformed picture"},
         {"pixels in strips that inflate past the size", makePng({.inStrips = true, .excess = 1 << 20}),
          "Malformed picture"},
         {"a PNG of the longest side", makePng({.width = PictureHeader::kMostSide, .height = 2}), kDrawn},

@@ -10,6 +10,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -56,15 +57,65 @@ std::string filtered(PngFilter filter, const std::vector<std::uint8_t>& row, con
     return stored;
 }
 
-std::vector<std::uint8_t> rowOf(const PngPlan& plan, int row) {
-    std::vector<std::uint8_t> bytes;
-    for (int column = 0; column < plan.width; ++column) {
-        bytes.push_back(static_cast<std::uint8_t>(column * 7 + row * 3));
-        bytes.push_back(static_cast<std::uint8_t>(column * row + 11));
-        bytes.push_back(static_cast<std::uint8_t>((column ^ row) * 5));
-        if (plan.channels == 4) bytes.push_back(static_cast<std::uint8_t>(255 - (column + row) % 64 * 3));
+struct Form {
+    char colour;
+    char depth;
+    int pixelBytes;
+};
+
+Form formOf(PngForm form) {
+    switch (form) {
+        case PngForm::Rgb: return {2, 8, 3};
+        case PngForm::Rgba16: return {6, 16, 8};
+        case PngForm::Palette: return {3, 8, 1};
+        case PngForm::Rgba: break;
     }
-    return bytes;
+    return {6, 8, 4};
+}
+
+/// Of many colours, and translucent ones too where there is alpha; in a palette of 256 colours, the index.
+void addPixel(PngForm form, int column, int row, std::vector<std::uint8_t>& bytes) {
+    const std::array<int, 4> values{column * 7 + row * 3, column * row + 11, (column ^ row) * 5,
+                                    255 - (column + row) % 64 * 3};
+    const int channels = form == PngForm::Palette ? 1 : form == PngForm::Rgb ? 3 : 4;
+    for (int channel = 0; channel < channels; ++channel) {
+        bytes.push_back(static_cast<std::uint8_t>(values.at(channel)));
+        if (form == PngForm::Rgba16) bytes.push_back(static_cast<std::uint8_t>(values.at(channel) * 13));
+    }
+}
+
+std::string palette() {
+    std::string colours;
+    for (int index = 0; index < 256; ++index) {
+        colours += {static_cast<char>(index), static_cast<char>(255 - index), static_cast<char>(index * 3)};
+    }
+    return colours;
+}
+
+/// The rows from (left, top) on, every so many pixels across and down, each filtered as the plan says.
+std::string filteredRows(const PngPlan& plan, int left, int top, int across, int down) {
+    const Form form = formOf(plan.form);
+    std::string stored;
+    std::vector<std::uint8_t> above;
+    for (int row = top, counted = 0; row < plan.height; row += down, ++counted) {
+        std::vector<std::uint8_t> pixels;
+        for (int column = left; column < plan.width; column += across) addPixel(plan.form, column, row, pixels);
+        if (pixels.empty()) break;
+        above.resize(pixels.size());
+        stored += filtered(plan.filter(counted), pixels, above, form.pixelBytes);
+        above = pixels;
+    }
+    return stored;
+}
+
+/// The seven passes of interlacing: where each begins, and its steps across and down.
+std::string storedRows(const PngPlan& plan) {
+    if (!plan.interlaced) return filteredRows(plan, 0, 0, 1, 1);
+    constexpr std::array<std::array<int, 4>, 7> kPasses{
+        {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4}, {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}}};
+    std::string stored;
+    for (const auto [left, top, across, down] : kPasses) stored += filteredRows(plan, left, top, across, down);
+    return stored;
 }
 
 /// Deflates the stored rows; the stream starts afresh on a byte of its own every `strip` bytes when asked.
@@ -89,23 +140,18 @@ std::string deflated(std::string_view stored, std::size_t strip, std::vector<std
 }  // namespace
 
 std::string makePng(const PngPlan& plan) {
-    std::string stored;
-    std::vector<std::uint8_t> above(std::size_t{1} * plan.width * plan.channels);
-    for (int row = 0; row < plan.height; ++row) {
-        const std::vector<std::uint8_t> pixels = rowOf(plan, row);
-        stored += filtered(plan.filter(row), pixels, above, plan.channels);
-        above = pixels;
-    }
-    const std::size_t stripBytes = kStripRows * (1 + above.size());
-    stored.append(plan.excess, '\0');
+    const Form form = formOf(plan.form);
+    const std::string stored = storedRows(plan) + std::string(plan.excess, '\0');
+    const std::size_t stripBytes = kStripRows * (1 + std::size_t{1} * plan.width * form.pixelBytes);
     std::vector<std::uint32_t> starts;
     const std::string stream = deflated(stored, plan.inStrips ? stripBytes : stored.size(), starts);
     std::string index = bigEndian(kStripRows);
     for (std::size_t strip = 0; strip + plan.startsShort < starts.size(); ++strip) index += bigEndian(starts[strip]);
-    const char colour = plan.channels == 4 ? 6 : 2;
-    const std::string header = bigEndian(plan.width) + bigEndian(plan.height) + std::string{8, colour, 0, 0, 0};
+    const std::string header = bigEndian(plan.width) + bigEndian(plan.height) +
+                               std::string{form.depth, form.colour, 0, 0, static_cast<char>(plan.interlaced)};
     constexpr std::uint32_t kPlainGamma = 45455;
     return std::string(kPngSignature) + chunk("IHDR", header) +
+           (plan.form == PngForm::Palette ? chunk("PLTE", palette()) : "") +
            (plan.gamma ? chunk("gAMA", bigEndian(kPlainGamma)) : "") + (plan.inStrips ? chunk("stRP", index) : "") +
            chunk("IDAT", stream) + chunk("IEND", "");
 }

@@ -13,12 +13,16 @@ namespace test_support {
 
 enum PngFilter : std::uint8_t { kNoFilter, kSubFilter, kUpFilter, kAverageFilter, kPaethFilter };
 
+/// The game's own are 8-bit RGB and RGBA; libpng reads the others.
+enum class PngForm { Rgba, Rgb, Rgba16, Palette };
+
 struct PngPlan {
     int width = 40;
     int height = 40;
-    /// RGB or RGBA.
-    int channels = 4;
-    /// Of each row.
+    PngForm form = PngForm::Rgba;
+    /// In the seven passes, each with its own rows.
+    bool interlaced = false;
+    /// Of each row, counted in its pass.
     std::function<PngFilter(int row)> filter = [](int) { return kNoFilter; };
     /// Every 16 rows the stream starts afresh, and an `stRP` chunk says where.
     bool inStrips = false;
