@@ -1,5 +1,6 @@
 """Runs the recipes in parallel and brings the asset tree up to date with them."""
 import importlib
+import io
 import json
 import multiprocessing
 import sys
@@ -36,9 +37,25 @@ def import_modules(sources):
     return errors
 
 
+# The largest picture that the game takes (engine/render/picture_header.h): it refuses any larger one from its header.
+MOST_SIDE = 4096
+MOST_PIXELS = 3072 * 2048
+
+
+def fits_the_game(path, picture):
+    from PIL import Image
+    with Image.open(io.BytesIO(picture)) as image:
+        width, height = image.size
+    if max(width, height) > MOST_SIDE or width * height > MOST_PIXELS:
+        raise ContentError(f'{path} is {width} x {height} pixels, and the game takes no side over {MOST_SIDE} and '
+                           f'no more than {MOST_PIXELS} pixels')
+
+
 def finished(path, data):
     if isinstance(data, str):
         return data.encode()
+    if path.endswith(('.png', '.jpg', '.jpeg')):
+        fits_the_game(path, data)
     return png_strips.in_strips(data) if path.endswith('.png') else data
 
 

@@ -1,8 +1,10 @@
 """Large PNGs written so that the game can decode their rows in strips, each on a thread of its own.
 
 Every STRIP_ROWS rows the compressed stream starts afresh on a byte of its own (a full flush), and the first row of each
-strip is filtered without the row above. An `stRP` chunk before the pixels holds how many rows a strip has and where
-each strip's bytes begin in the stream. The pixels stay exactly as they were, and any reader can still read the file.
+strip but the first is filtered without the row above (None or Sub); the picture's first row may have any filter, since
+the row above it is zeros. An `stRP` chunk before the pixels holds how many rows a strip has and where each strip's bytes
+begin in the stream. The pixels stay exactly as they were, and any reader can still read the file. The game reads a
+strip that does not stand alone after those before it, and a file whose index does not fit its stream in one piece.
 """
 import io
 import struct

@@ -97,6 +97,8 @@ class PipelineTest(unittest.TestCase):
             'good.txt is made twice, by art.bad and art.good': text_module('good.txt', '"again"'),
             'bad.png (art.bad): the art cannot be drawn':
                 'from pipeline import add_picture\nadd_picture("bad.png", 8, 8, lambda: "<g")',
+            'huge.jpg is 4097 x 1 pixels, and the game takes no side over 4096':
+                'from pipeline import add_picture\nadd_picture("huge.jpg", 4097, 1, lambda: "<g/>", density=1)',
             'SyntaxError': 'def (',
         }
         for message, source in cases.items():
@@ -127,7 +129,7 @@ class StripsTest(unittest.TestCase):
                     self.assertTrue((numpy.asarray(image) == channels).all())
                 stored = zlib.decompress(b''.join(part for kind, part in chunks(png) if kind == b'IDAT'))
                 stride = 1000 * len(mode) + 1
-                self.assertEqual({stored[row * stride] for row in range(0, 1100, STRIP_ROWS)} - {0, 1}, set())
+                self.assertEqual({stored[row * stride] for row in range(STRIP_ROWS, 1100, STRIP_ROWS)} - {0, 1}, set())
                 self.assertIn(b'stRP', dict(chunks(png)))
 
         small = io.BytesIO()
