@@ -249,7 +249,6 @@ std::vector<std::uint8_t> premultiplied(std::vector<std::uint8_t> rgba) {
     return rgba;
 }
 
-using test_support::JpegPlan;
 using test_support::makeJpeg;
 using test_support::makePng;
 using test_support::PngFilter;

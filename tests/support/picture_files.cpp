@@ -170,6 +170,7 @@ std::string makeJpeg(const JpegPlan& plan) {
     info.input_components = 3;
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
+    if (plan.fullColour) info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = 1;
     std::vector<jpeg_scan_info> scans;
     if (plan.scansAColour > 0) {
         scans.push_back({3, {0, 1, 2, 0}, 0, 0, 0, 0});

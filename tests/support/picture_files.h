@@ -43,6 +43,8 @@ struct JpegPlan {
     /// Progressive when above zero: a scan of the colours' averages, and then the other coefficients of each colour
     /// in that many scans.
     int scansAColour = 0;
+    /// The colours at full resolution, as the game's own are, rather than at half.
+    bool fullColour = false;
 };
 
 [[nodiscard]] std::string makeJpeg(const JpegPlan& plan);
