@@ -25,7 +25,6 @@
 namespace {
 
 using namespace bench;
-using test_support::JpegPlan;
 using test_support::PngPlan;
 
 constexpr int kRounds = 3;

@@ -57,17 +57,18 @@ struct Loading {
         }
     }
 
+    [[nodiscard]] bool decodeRows(Rows mine) const {
+        if (mine.count == picture.rows()) {
+            return decodePicture(*bytes, picture.columns(), picture.rows(), {rgba.get(), room});
+        }
+        return mine.count == 0 || decodePictureRows(*bytes, picture.columns(), picture.rows(), mine, rgba.get());
+    }
+
     void decode(int strip) {
         std::call_once(opened, [this] { open(); });
         const int first = std::min(stripRows * strip, picture.rows());
         const Rows mine{first, std::min(stripRows, picture.rows() - first)};
-        if (!bytes || !rgba) {
-            failed = true;
-        } else if (mine.count == picture.rows()) {
-            failed = !decodePicture(*bytes, picture.columns(), picture.rows(), {rgba.get(), room});
-        } else if (mine.count > 0 && !decodePictureRows(*bytes, picture.columns(), picture.rows(), mine, rgba.get())) {
-            failed = true;
-        }
+        if (!bytes || !rgba || !decodeRows(mine)) failed = true;
         const std::size_t rowBytes = std::size_t{4} * picture.columns();
         if (!failed && !picture.opaque && !premultiply({rgba.get() + rowBytes * first, rowBytes * mine.count})) {
             opaque = false;
