@@ -71,15 +71,6 @@ std::vector<Hostile> hostileFiles() {
     };
 }
 
-double residentMiB() {
-    std::ifstream status("/proc/self/status");
-    for (std::string word; status >> word && word != "VmRSS:";) {
-    }
-    double kibibytes = 0;
-    status >> kibibytes;
-    return kibibytes / 1024;
-}
-
 struct Cost {
     double milliseconds = 0;
     double moreMiB = 0;

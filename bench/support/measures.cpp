@@ -16,13 +16,26 @@ double median(std::vector<double> values) {
     return *middle;
 }
 
-double peakMemoryMiB() {
+namespace {
+
+/// A figure of memory that the system keeps for this process, by its name there.
+double statusMiB(std::string_view field) {
     std::ifstream status("/proc/self/status");
-    for (std::string word; status >> word && word != "VmHWM:";) {
+    for (std::string word; status >> word && word != field;) {
     }
     double kibibytes = 0;
     status >> kibibytes;
     return kibibytes / 1024;
+}
+
+}  // namespace
+
+double peakMemoryMiB() {
+    return statusMiB("VmHWM:");
+}
+
+double residentMiB() {
+    return statusMiB("VmRSS:");
 }
 
 void printVerdict(std::string_view what, double figure, double limit, std::string_view unit) {

@@ -18,6 +18,8 @@ template <class Work>
 
 /// The most memory that this process has had resident.
 [[nodiscard]] double peakMemoryMiB();
+/// The memory that this process has resident now.
+[[nodiscard]] double residentMiB();
 
 /// Prints a figure beside its limit, and whether it is met.
 void printVerdict(std::string_view what, double figure, double limit, std::string_view unit);
