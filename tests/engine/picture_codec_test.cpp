@@ -21,6 +21,9 @@
 namespace engine {
 namespace {
 
+using test_support::bigEndian;
+using test_support::pngChunk;
+
 constexpr std::size_t kSignatureBytes = 8;
 
 std::string readFile(const std::filesystem::path& path) {
@@ -34,26 +37,6 @@ std::uint32_t readBigEndian(std::string_view bytes) {
     std::uint32_t value = 0;
     for (const char byte : bytes.substr(0, 4)) value = value << 8U | static_cast<unsigned char>(byte);
     return value;
-}
-
-std::string bigEndian(std::size_t value) {
-    std::string bytes;
-    for (const unsigned shift : {24U, 16U, 8U, 0U}) bytes += static_cast<char>(value >> shift);
-    return bytes;
-}
-
-std::uint32_t checksum(std::string_view bytes) {
-    std::uint32_t crc = ~0U;
-    for (const char byte : bytes) {
-        crc ^= static_cast<unsigned char>(byte);
-        for (int bit = 0; bit < 8; ++bit) crc = crc >> 1U ^ (0xEDB88320U & (0U - (crc & 1U)));
-    }
-    return ~crc;
-}
-
-std::string chunk(std::string_view kind, std::string_view data) {
-    const std::string body = std::string(kind) + std::string(data);
-    return bigEndian(data.size()) + body + bigEndian(checksum(body));
 }
 
 /// A PNG taken apart: the signature and the chunks before its pixels but its strips, and its pixels in one piece.
@@ -116,8 +99,8 @@ TEST(PictureCodec, LeavesWhatItDoesNotKnowToTheGeneralReaderAndRefusesDamage) {
     const std::string whole =
         readFile(std::filesystem::path(test_support::builtAssetsFolder()) / "Images/ResourceBar/coins.png");
     const Parts parts(whole);
-    const std::string end = chunk("IEND", "");
-    std::string damaged = parts.head + chunk("IDAT", parts.pixels) + end;
+    const std::string end = pngChunk("IEND", "");
+    std::string damaged = parts.head + pngChunk("IDAT", parts.pixels) + end;
     damaged[parts.head.size() + 8 + parts.pixels.size() / 2] ^= '\x10';
 
     const struct {
@@ -126,12 +109,13 @@ TEST(PictureCodec, LeavesWhatItDoesNotKnowToTheGeneralReaderAndRefusesDamage) {
         bool plain;
         bool read;
     } cases[] = {
-        {"in one chunk", parts.head + chunk("IDAT", parts.pixels) + end, true, true},
+        {"in one chunk", parts.head + pngChunk("IDAT", parts.pixels) + end, true, true},
         {"in three chunks",
-         parts.head + chunk("IDAT", parts.pixels.substr(0, 5)) + chunk("IDAT", parts.pixels.substr(5, 100)) +
-             chunk("IDAT", parts.pixels.substr(105)) + end,
+         parts.head + pngChunk("IDAT", parts.pixels.substr(0, 5)) + pngChunk("IDAT", parts.pixels.substr(5, 100)) +
+             pngChunk("IDAT", parts.pixels.substr(105)) + end,
          true, true},
-        {"with a gamma", parts.head + chunk("gAMA", bigEndian(50000)) + chunk("IDAT", parts.pixels) + end, false, true},
+        {"with a gamma", parts.head + pngChunk("gAMA", bigEndian(50000)) + pngChunk("IDAT", parts.pixels) + end, false,
+         true},
         {"damaged", damaged, false, false},
         {"cut short", whole.substr(0, parts.head.size() + parts.pixels.size() / 2), false, false},
     };
@@ -205,7 +189,7 @@ TEST(PictureCodec, RefusesAPngWhoseStripsAreNotWhereItSays) {
     const Parts parts(whole);
     ASSERT_EQ(parts.strips.size(), 4 + 4 * (kHeight / 16));
     const auto withStrips = [&](std::string_view strips) {
-        return parts.head + chunk("stRP", strips) + chunk("IDAT", parts.pixels) + chunk("IEND", "");
+        return parts.head + pngChunk("stRP", strips) + pngChunk("IDAT", parts.pixels) + pngChunk("IEND", "");
     };
     const std::string rows = parts.strips.substr(0, 4);
     const std::string starts = parts.strips.substr(4);

@@ -20,18 +20,6 @@ namespace {
 constexpr int kStripRows = 16;
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1A\n";
 
-std::string bigEndian(std::uint32_t value, int bytes = 4) {
-    std::string out;
-    for (int shift = 8 * (bytes - 1); shift >= 0; shift -= 8) out += static_cast<char>(value >> shift);
-    return out;
-}
-
-std::string chunk(std::string_view kind, std::string_view data) {
-    std::string body = std::string(kind) + std::string(data);
-    const auto crc = crc32(0, reinterpret_cast<const Bytef*>(body.data()), body.size());
-    return bigEndian(data.size()) + body + bigEndian(crc);
-}
-
 std::uint8_t paeth(int left, int above, int aboveLeft) {
     const int towardsLeft = std::abs(above - aboveLeft);
     const int towardsAbove = std::abs(left - aboveLeft);
@@ -139,6 +127,18 @@ std::string deflated(std::string_view stored, std::size_t strip, std::vector<std
 
 }  // namespace
 
+std::string bigEndian(std::uint32_t value, int bytes) {
+    std::string out;
+    for (int shift = 8 * (bytes - 1); shift >= 0; shift -= 8) out += static_cast<char>(value >> shift);
+    return out;
+}
+
+std::string pngChunk(std::string_view kind, std::string_view data) {
+    std::string body = std::string(kind) + std::string(data);
+    const auto crc = crc32(0, reinterpret_cast<const Bytef*>(body.data()), body.size());
+    return bigEndian(data.size()) + body + bigEndian(crc);
+}
+
 std::string makePng(const PngPlan& plan) {
     const Form form = formOf(plan.form);
     const std::string stored = storedRows(plan) + std::string(plan.excess, '\0');
@@ -150,10 +150,10 @@ std::string makePng(const PngPlan& plan) {
     const std::string header = bigEndian(plan.width) + bigEndian(plan.height) +
                                std::string{form.depth, form.colour, 0, 0, static_cast<char>(plan.interlaced)};
     constexpr std::uint32_t kPlainGamma = 45455;
-    return std::string(kPngSignature) + chunk("IHDR", header) +
-           (plan.form == PngForm::Palette ? chunk("PLTE", palette()) : "") +
-           (plan.gamma ? chunk("gAMA", bigEndian(kPlainGamma)) : "") + (plan.inStrips ? chunk("stRP", index) : "") +
-           chunk("IDAT", stream) + chunk("IEND", "");
+    return std::string(kPngSignature) + pngChunk("IHDR", header) +
+           (plan.form == PngForm::Palette ? pngChunk("PLTE", palette()) : "") +
+           (plan.gamma ? pngChunk("gAMA", bigEndian(kPlainGamma)) : "") +
+           (plan.inStrips ? pngChunk("stRP", index) : "") + pngChunk("IDAT", stream) + pngChunk("IEND", "");
 }
 
 std::string makeJpeg(const JpegPlan& plan) {

@@ -34,6 +34,11 @@ struct PngPlan {
     bool gamma = false;
 };
 
+/// The value in that many bytes, highest first, as PNG and JPEG files keep numbers.
+[[nodiscard]] std::string bigEndian(std::uint32_t value, int bytes = 4);
+/// A PNG chunk of that kind: its length, kind, data and checksum.
+[[nodiscard]] std::string pngChunk(std::string_view kind, std::string_view data);
+
 /// Pixels of many colours, and translucent ones too with four channels.
 [[nodiscard]] std::string makePng(const PngPlan& plan);
 
