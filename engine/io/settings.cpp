@@ -157,7 +157,7 @@ Settings::Settings(const std::string& path) : store(std::make_unique<Store>()) {
     if (!database.isOpen()) throw StartupError("cannot open the settings file " + path);
     // Checked before anything is written, so that a damaged file stays as it is.
     if (!database.isIntact()) {
-        if (database.wasBusy()) throw StartupError("cannot open the settings file " + path + ": it is in use");
+        if (database.wasBusy()) throw StartupError::heldByAnotherProgram(path);
         throw StartupError("the settings file " + path + " is damaged");
     }
 
@@ -165,7 +165,10 @@ Settings::Settings(const std::string& path) : store(std::make_unique<Store>()) {
                        database.execute("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)") &&
                        database.execute("DELETE FROM settings WHERE 0") &&  // Finds out a read-only file.
                        store->load();
-    if (!ready) throw StartupError(fmt::format("cannot use the settings file {}: {}", path, database.lastError()));
+    if (!ready) {
+        if (database.wasBusy()) throw StartupError::heldByAnotherProgram(path);
+        throw StartupError(fmt::format("cannot use the settings file {}: {}", path, database.lastError()));
+    }
 }
 
 Settings::~Settings() = default;

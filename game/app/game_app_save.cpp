@@ -71,12 +71,12 @@ std::unique_ptr<Database> openDatabase(const std::string& path) {
     // Progress is worth a longer wait for another program's lock, such as a backup's, than a setting is.
     static_cast<void>(database->prepare("PRAGMA busy_timeout = 2000").step());
     if (!database->isIntact()) {
-        throw StartupError("Cannot open " + path +
-                           (database->wasBusy() ? ": it is in use by another program" : ": it is damaged"));
+        if (database->wasBusy()) throw StartupError::heldByAnotherProgram(path);
+        throw StartupError("Cannot open " + path + ": it is damaged");
     }
     // Found out now, before anything is read or logged, rather than by the first write of the launch.
     if (!database->executeScript("BEGIN IMMEDIATE; ROLLBACK") && database->wasBusy()) {
-        throw StartupError("Cannot write " + path + ": it is in use by another program");
+        throw StartupError::heldByAnotherProgram(path);
     }
     return database;
 }

@@ -32,6 +32,10 @@ MyCollection* MyCollection::sharedManager() {
     return GameApp::shared<OpenCollection>().panel.get();
 }
 
+void MyCollection::refreshIfOpen() {
+    if (MyCollection* open = sharedManager()) open->updateFighterInfo();
+}
+
 bool MyCollection::init() {
     if (!initWithTouch()) return false;
     GameApp::shared<OpenCollection>().panel = this;

@@ -13,9 +13,11 @@ public:
     /// The open collection, or null.
     static MyCollection* sharedManager();
 
+    /// Sorts and draws the cards of the open collection anew, keeping the scroll position; nothing when none is open.
+    /// Whatever may have changed the creatures while the collection was open underneath calls it as it closes.
+    static void refreshIfOpen();
+
     bool init();
-    /// Sorts and draws the cards anew, keeping the scroll position.
-    void updateFighterInfo();
     void removeFromParentAndCleanup(bool cleanup) override;
 
     [[nodiscard]] int numberOfCells(TableView* table) override;
@@ -23,6 +25,7 @@ public:
     void fillCell(TableView* table, Node* cell, int index) override;
 
 private:
+    void updateFighterInfo();
     void loadAllData();
     void loadFighterInfo(int element);
     void loadTableView();

@@ -66,7 +66,7 @@ void ProductUpdate::loadFighterInfo(int element) {
 
 void ProductUpdate::removeFromParentAndCleanup(bool cleanup) {
     GameApp::shared<OpenDetail>().panel = {};
-    if (MyCollection* collection = MyCollection::sharedManager()) collection->updateFighterInfo();
+    MyCollection::refreshIfOpen();
     StorePanel::removeFromParentAndCleanup(cleanup);
 }
 

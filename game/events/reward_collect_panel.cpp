@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/io/settings.h"
+#include "game/care/my_collection.h"
 #include "game/data/product_data.h"
 #include "game/events/card_face.h"
 #include "game/events/show_goal.h"
@@ -128,6 +129,8 @@ void RewardCollectPanel::removeFromParentAndCleanup(bool cleanup) {
         hud()->add(ShowGoal::create(goal), {.z = GameHud::kMessageZ});
     }
     StorePanel::removeFromParentAndCleanup(cleanup);
+    // It closes once its creatures are granted, and a collection open underneath must show them.
+    MyCollection::refreshIfOpen();
     village()->checkAvailability();
 }
 

@@ -90,7 +90,7 @@ TEST_F(BrokenSave, ALockedSaveIsRefusedUntilItIsFree) {
     {
         Database other(player.savePath());
         ASSERT_TRUE(other.execute("BEGIN IMMEDIATE"));
-        expectLaunchFails("in use");
+        expectLaunchFails("another program is using it");
     }
     player.launch();
     EXPECT_EQ(player.queryInt("SELECT COUNT(*) FROM users"), 1);

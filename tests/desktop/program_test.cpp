@@ -24,6 +24,17 @@ protected:
         EXPECT_EQ(std::ranges::count(game.errors(), '\n'), 1) << game.errors();
     }
 
+    /// Launches the game and ends it once it has saved its player, so that the files are as a launch leaves them.
+    void playOnce() {
+        Process game(gameCommand({kOffscreen, "XDG_DATA_HOME=" + home.path()}, {"--size", "640x360"}));
+        ASSERT_TRUE(eventually([this] {
+            engine::Database save(home.path() + "glimmerdune/scores.sqlite", engine::Database::Mode::Existing);
+            engine::Statement players = save.prepare("SELECT COUNT(*) FROM users");
+            return players.step() == engine::Step::Row && players.intAt(0) == 1;
+        }));
+        EXPECT_EQ(game.stopWith(SIGTERM), 0) << game.errors();
+    }
+
     TempFolder home;
     engine::Files saved{home.path() + "glimmerdune", home.path()};
 };
@@ -70,21 +81,22 @@ TEST_F(Program, ADamagedSaveEndsTheLaunchAndIsLeftAsItWas) {
 }
 
 TEST_F(Program, AFileThatAnotherProgramHoldsGetsOneClearLineAndIsLeftAsItWas) {
-    const std::string shipped = engine::Files(builtAssetsFolder(), home.path()).read("Replace/scores.sqlite").value();
-    struct Lock {
-        const char* file;
-        const char* sql;
-    };
-    // One holds it for writing, and the other for reading too.
-    for (const auto& [file, sql] : {Lock{"scores.sqlite", "BEGIN IMMEDIATE"},
-                                    Lock{"scores.sqlite", "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE"},
-                                    Lock{"settings.sqlite", "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE"}}) {
-        home.write("glimmerdune/scores.sqlite", shipped);
-        engine::Database other(home.path() + "glimmerdune/" + file);
-        ASSERT_TRUE(other.executeScript(sql)) << file;
-        expectRefusal({"--size", "640x360"}, std::string(file) + ": it is in use");
-        ASSERT_TRUE(other.executeScript("COMMIT"));
-        EXPECT_EQ(saved.read("scores.sqlite"), shipped);
+    playOnce();
+    // Both transactions hold a file for writing; in the exclusive locking mode, for reading too.
+    for (const char* file : {"scores.sqlite", "settings.sqlite"}) {
+        for (const char* hold :
+             {"BEGIN IMMEDIATE", "BEGIN EXCLUSIVE", "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE"}) {
+            SCOPED_TRACE(std::string(file) + ", " + hold);
+            const std::string path = home.path() + "glimmerdune/" + file;
+            const std::optional<std::string> before = saved.read(file);
+            {
+                engine::Database other(path, engine::Database::Mode::Existing);
+                ASSERT_TRUE(other.executeScript(hold));
+                expectRefusal({"--size", "640x360"}, "Cannot use " + path + ": another program is using it");
+                ASSERT_TRUE(other.executeScript("COMMIT"));
+            }
+            EXPECT_TRUE(saved.read(file) == before);
+        }
     }
 }
 
