@@ -1,21 +1,30 @@
-// What the game's commits cost on this disk, each on the disk when it returns: one write of the wallet to the save,
-// one setting, and one payment that moves a counter of the settings with it. Each is timed "apart", with each file
-// committing on its own as before actions became one commit, and "joined", with the settings in the save's commits.
-// Last, the slowest frame of an idle claim, whose tap pays coins, food and experience and restarts the idle chest in
-// one commit, and of the daily bonus's open countdown, which stores the time left once a second.
+// What the game's commits cost on this disk: one write of the wallet to the save, one setting, one payment that moves a
+// counter of the settings with it, each on the disk when it returns, and one record of time, which does not wait for
+// the disk. Each is timed "apart", with each file committing on its own as before actions became one commit, and
+// "joined", with the settings in the save's commits. Last, the slowest frame of an idle claim, whose tap pays coins,
+// food and experience and restarts the idle chest in one commit, and of the daily bonus's open countdown, which
+// stores the time left once a second. Each counts the syncs that one iteration waits for (a commit, a claim, a second
+// of the countdown). With --sync-ms N every sync is held for N milliseconds, as on a disk that is slow to sync; by
+// default none is. Google Benchmark's options work as usual.
 #include <benchmark/benchmark.h>
+
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <exception>
 #include <utility>
 #include <vector>
 
+#include "bench/support/slow_disk.h"
 #include "engine/io/database.h"
 #include "engine/io/settings.h"
 #include "engine/render/renderer.h"
 #include "game/app/time_units.h"
 #include "game/data/resources.h"
 #include "game/data/rows/table.h"
+#include "tests/support/kill_switch.h"
 #include "tests/support/scenarios.h"
 
 namespace {
@@ -43,32 +52,58 @@ struct Wallet {
     int round = 0;
 };
 
+/// The syncs that the benchmark waited for, as a mean per iteration.
+void reportSyncs(benchmark::State& state, int syncs) {
+    state.counters["syncs"] = benchmark::Counter(syncs, benchmark::Counter::kAvgIterations);
+}
+
+/// Times `write` once an iteration.
+template <class Write>
+void timeEach(benchmark::State& state, const Write& write) {
+    const int syncsBefore = test_support::syncsCounted();
+    for ([[maybe_unused]] auto iteration : state) write();
+    reportSyncs(state, test_support::syncsCounted() - syncsBefore);
+}
+
 void oneSaveWrite(benchmark::State& state) {
     Wallet wallet(state);
-    for ([[maybe_unused]] auto write : state) {
-        Resources::sharedManager().addResource(ResourceId::Coins, ++wallet.round % 2 == 0 ? 1 : -1);
-    }
+    timeEach(state,
+             [&] { Resources::sharedManager().addResource(ResourceId::Coins, ++wallet.round % 2 == 0 ? 1 : -1); });
 }
 BENCHMARK(oneSaveWrite)->ArgName("joined")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void oneSettingsWrite(benchmark::State& state) {
     Wallet wallet(state);
-    for ([[maybe_unused]] auto write : state) settings().setInt(kCounter, ++wallet.round);
+    timeEach(state, [&] { settings().setInt(kCounter, ++wallet.round); });
 }
 BENCHMARK(oneSettingsWrite)->ArgName("joined")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void onePaymentWithACounter(benchmark::State& state) {
     Wallet wallet(state);
-    for ([[maybe_unused]] auto write : state) {
+    timeEach(state, [&] {
         static_cast<void>(saveTogether([&] {
             settings().setInt(kCounter, ++wallet.round);
             return Resources::sharedManager().addResource(ResourceId::Coins, wallet.round % 2 == 0 ? 1 : -1);
         }));
-    }
+    });
 }
 BENCHMARK(onePaymentWithACounter)->ArgName("joined")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-/// Times whole frames, and reports the slowest of each round.
+/// As a countdown's tick stores its time.
+void oneRecordOfTime(benchmark::State& state) {
+    Wallet wallet(state);
+    timeEach(state, [&] {
+        static_cast<void>(saveTogether(
+            [&] {
+                settings().setInt(kCounter, ++wallet.round);
+                return true;
+            },
+            Holds::Bookkeeping));
+    });
+}
+BENCHMARK(oneRecordOfTime)->ArgName("joined")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+/// Times whole frames, and reports the slowest of each round and the syncs that the frames waited for.
 struct FrameTimer {
     explicit FrameTimer(test_support::Player& player) : player(player) {}
 
@@ -76,10 +111,12 @@ struct FrameTimer {
     template <class Work>
     void frame(const Work& work) {
         const Clock::time_point start = Clock::now();
+        const int syncsBefore = test_support::syncsCounted();
         work();
         renderer.beginFrame(engine::frameSize());
         player.getEngine().draw(renderer);
         renderer.endFrame();
+        syncs += test_support::syncsCounted() - syncsBefore;
         roundSlowest = std::max(roundSlowest, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
 
@@ -89,12 +126,14 @@ struct FrameTimer {
         std::ranges::sort(slowest);
         state.counters["median_slowest_ms"] = slowest[slowest.size() / 2];
         state.counters["slowest_ms"] = slowest.back();
+        reportSyncs(state, syncs);
     }
 
     test_support::Player& player;
     engine::Renderer renderer;
     double roundSlowest = 0;
     std::vector<double> slowest;
+    int syncs = 0;
 };
 
 void slowestFrameOfAnIdleClaim(benchmark::State& state) {
@@ -147,4 +186,16 @@ BENCHMARK(slowestFrameOfAnOpenCountdown)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) try {
+    test_support::installKillSwitch();
+    const int delay = bench::takeSlowDisk(argc, argv);
+    benchmark::AddCustomContext("each sync held for", fmt::format("{} ms", delay));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "bench_commits: {}\n", error.what());
+    return EXIT_FAILURE;
+}

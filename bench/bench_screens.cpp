@@ -1,10 +1,13 @@
-// What every screen costs to open and to run, and the peak memory after visiting them all.
+// What every screen costs to open and to run, and the peak memory after visiting them all. With --sync-ms N, every
+// sync of the game's files is held for N milliseconds, as on a disk that is slow to sync, and the openings that waited
+// for syncs are listed; by default none is held.
 //
 // Each screen is opened in two ways: as played, from the screen that leads there once that has been shown for a while
 // (the village for a second), in a launch that has been through every screen before it; and cold, as the first thing
 // after a launch, with nothing loaded.
 //
-// bench_screens [WxH [SCREEN]] measures one size, or only the trip to one screen; by default it measures two sizes.
+// bench_screens [--sync-ms N] [WxH [SCREEN]] measures one size, or only the trip to one screen; by default it measures
+// two sizes.
 #include <fmt/core.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +18,7 @@
 #include <numeric>
 
 #include "bench/support/measures.h"
+#include "bench/support/slow_disk.h"
 #include "bench/support/traveller.h"
 #include "engine/base/numbers.h"
 #include "tests/support/virtual_display.h"
@@ -43,6 +47,8 @@ struct Row {
     double meanFrame = 0;
     double slowestFrame = 0;
     int drawCalls = 0;
+    double playedSyncs = 0;
+    double coldSyncs = 0;
 };
 
 template <class Figure>
@@ -65,7 +71,21 @@ Row summarise(const std::vector<Visit>& played, const std::vector<Visit>& cold) 
             medianOf(all, &Visit::slowestDrawn),
             medianOf(all, meanFrame),
             medianOf(all, [](const Visit& visit) { return std::ranges::max(visit.frames); }),
-            std::ranges::max(all, {}, &Visit::mostDrawCalls).mostDrawCalls};
+            std::ranges::max(all, {}, &Visit::mostDrawCalls).mostDrawCalls,
+            medianOf(played, &Visit::syncs),
+            medianOf(cold, &Visit::syncs)};
+}
+
+/// On a slow disk, which openings waited for it.
+void printSyncs(const std::vector<Row>& table) {
+    std::string waited;
+    for (const Row& row : table) {
+        if (row.playedSyncs + row.coldSyncs > 0) {
+            waited += fmt::format("{}{} {:.0f} / {:.0f}", waited.empty() ? "" : ", ", row.name, row.playedSyncs,
+                                  row.coldSyncs);
+        }
+    }
+    fmt::print("Syncs that an opening waited for, as played / cold: {}\n", waited.empty() ? "none" : waited);
 }
 
 void record(Visits& visits, std::size_t& screen, std::vector<Visit> trip) {
@@ -123,7 +143,7 @@ void printWorst(const std::vector<Row>& table, std::string_view what, double Row
     printVerdict(fmt::format("{} ({})", what, worst.name), worst.*figure, limit, "ms");
 }
 
-void measure(const std::string& size, std::string_view only) {
+void measure(const std::string& size, std::string_view only, bool slowDisk) {
     std::vector<Trip> trips = itinerary();
     const auto isLeftOut = [only](const Trip& trip) { return std::ranges::count(trip, only, &Screen::name) == 0; };
     if (!only.empty()) std::erase_if(trips, isLeftOut);
@@ -148,6 +168,7 @@ void measure(const std::string& size, std::string_view only) {
         fmt::print("{:<26}{:>10.0f}{:>7.0f}{:>15.0f}{:>12.3f}{:>15.2f}{:>12}\n", row.name, row.played, row.cold,
                    row.slowestDrawn, row.meanFrame, row.slowestFrame, row.drawCalls);
     }
+    if (slowDisk) printSyncs(table);
     printWorst(table, "slowest opening as played", &Row::played, kPlayedLimit);
     printWorst(table, "slowest cold opening", &Row::cold, kColdLimit);
     printVerdict("slowest return to the village", median(played.returns), kPlayedLimit, "ms");
@@ -161,14 +182,16 @@ void measure(const std::string& size, std::string_view only) {
 
 int main(int argc, char** argv) try {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    const int delay = takeSlowDisk(argc, argv);
+    if (delay > 0) fmt::print("Every sync of the game's files is held for {} ms.\n", delay);
     if (argc > 1) {
-        measure(argv[1], argc > 2 ? argv[2] : "");
+        measure(argv[1], argc > 2 ? argv[2] : "", delay > 0);
         return EXIT_SUCCESS;
     }
     // Peak memory belongs to a process, so each size has one of its own.
     for (const char* size : {"1280x720", "1920x1080"}) {
         if (fork() == 0) {
-            measure(size, "");
+            measure(size, "", delay > 0);
             return EXIT_SUCCESS;
         }
         int status = 0;

@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "game/village/game_hud.h"
 #include "game/village/game_node.h"
+#include "tests/support/kill_switch.h"
 
 namespace bench {
 namespace {
@@ -94,12 +95,14 @@ Visit Traveller::visit(const Screen& screen) {
     if (screen.prepare) screen.prepare(player);
     playSounds();
     Visit visit{screen.name};
+    const int syncsBefore = test_support::syncsCounted();
     visit.opening = millisecondsFor([&] {
         screen.open(player);
         player.step();
         playSounds();
         present();
     });
+    visit.syncs = test_support::syncsCounted() - syncsBefore;
     watch(visit, screen.seconds);
     visit.peakMemory = peakMemoryMiB();
     return visit;

@@ -22,6 +22,8 @@ struct Visit {
     /// Updating and batching, for each frame.
     std::vector<double> frames{};
     int mostDrawCalls = 0;
+    /// The syncs that the opening waited for, counted on a slow disk.
+    int syncs = 0;
     /// The process's peak memory once the screen has been watched, in MiB.
     double peakMemory = 0;
 };

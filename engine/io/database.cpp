@@ -11,6 +11,10 @@ namespace engine {
 namespace {
 
 constexpr int kBusyTimeoutMs = 250;
+/// How long the log may grow before a synced commit moves it into the file, as SQLite would; a deferred commit leaves
+/// that to the next synced one, since a checkpoint waits for the disk twice, up to a bound for a long run of them.
+constexpr int kCheckpointFrames = 1000;
+constexpr int kDeferredCheckpointFrames = 8000;
 
 int openFlags(Database::Mode mode) {
     if (mode == Database::Mode::ReadOnly) return SQLITE_OPEN_READONLY;
@@ -125,9 +129,31 @@ bool Database::wasBusy() const {
 }
 
 bool Database::useWriteAheadLog() {
-    // FULL syncs the log at every commit. NORMAL would leave commits to the system's own writing back, which a power
-    // cut loses in any order across two files, though an action must be kept whole across both.
-    return executeScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+    // FULL syncs the log at every commit. NORMAL, for deferred transactions, leaves a commit to the next synced one or
+    // to the system's own writing back: a power cut may lose it, but only with every commit after it, since the log
+    // is read back only as far as its checksums run unbroken.
+    syncing = executeScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+    if (syncing) sqlite3_wal_hook(handle.get(), &Database::checkpointAfterCommit, ledger.get());
+    return syncing;
+}
+
+int Database::checkpointAfterCommit(void* ledger, sqlite3* connection, const char* file, int frames) {
+    const bool deferred = static_cast<const Ledger*>(ledger)->durability == Durability::Deferred;
+    if (frames >= (deferred ? kDeferredCheckpointFrames : kCheckpointFrames)) {
+        // Passive: it takes what no reader still needs, and a failure leaves the log for the next commit.
+        sqlite3_wal_checkpoint_v2(connection, file, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    }
+    return SQLITE_OK;
+}
+
+void Database::endTransactions() {
+    if (std::exchange(ledger->durability, Durability::Synced) == Durability::Deferred) syncCommits(true);
+}
+
+void Database::syncCommits(bool sync) {
+    // Not counted as a failure of the transaction: one that cannot defer its commit still commits, synced.
+    const char* level = sync ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL";
+    if (syncing) sqlite3_exec(handle.get(), level, nullptr, nullptr, nullptr);
 }
 
 bool Database::executeScript(const std::string& sql) {
@@ -152,6 +178,10 @@ bool Database::inTransaction() const {
     return ledger->depth > 0;
 }
 
+bool Database::defersCommit() const {
+    return inTransaction() && ledger->durability == Durability::Deferred;
+}
+
 void Database::whenUndone(std::function<void()> undo) {
     if (inTransaction()) ledger->undos.push_back(std::move(undo));
 }
@@ -170,13 +200,29 @@ Statement Database::compile(std::string_view sql) {
     return {prepared, &ledger->failures};
 }
 
-Transaction::Transaction(Database& target)
+Transaction::Transaction(Database& target, Durability durability)
     : database(target),
       failuresBefore(target.ledger->failures),
       undosBefore(target.ledger->undos.size()),
       afterCommitBefore(target.ledger->afterCommit.size()),
-      pending(target.execute("SAVEPOINT scope")) {
-    if (pending) ++database.ledger->depth;
+      pending(begin(target, durability)) {}
+
+bool Transaction::begin(Database& target, Durability durability) {
+    Database::Ledger& ledger = *target.ledger;
+    if (ledger.depth > 0) {
+        // What must be kept cannot wait on a commit that a power cut may lose.
+        if (durability == Durability::Synced && ledger.durability == Durability::Deferred) return false;
+    } else {
+        // SQLite takes the setting only between transactions.
+        if (durability == Durability::Deferred) target.syncCommits(false);
+        ledger.durability = durability;
+    }
+    if (!target.execute("SAVEPOINT scope")) {
+        if (ledger.depth == 0) target.endTransactions();
+        return false;
+    }
+    ++ledger.depth;
+    return true;
 }
 
 Transaction::~Transaction() {
@@ -206,7 +252,7 @@ bool Transaction::commit() {
 
 void Transaction::close() {
     pending = false;
-    --database.ledger->depth;
+    if (--database.ledger->depth == 0) database.endTransactions();
 }
 
 }  // namespace engine

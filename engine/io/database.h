@@ -16,6 +16,15 @@ enum class Step { Row, Done, Failed };
 
 enum class ColumnType { Null, Integer, Real, Text };
 
+/// Whether a transaction's commit waits for the disk.
+enum class Durability {
+    /// On the disk when the commit returns, so that a power cut keeps it: whatever holds a value.
+    Synced,
+    /// Left to the next synced commit of the file, or to the system's own writing back: a record that time passed.
+    /// A power cut may lose it, with whatever followed it in the file and nothing before.
+    Deferred,
+};
+
 /// One prepared SQL statement. If it could not be prepared, or a value could not be bound, its steps fail.
 class Statement {
 public:
@@ -79,7 +88,8 @@ public:
     [[nodiscard]] bool isIntact();
     /// True when the latest failure was another connection's lock.
     [[nodiscard]] bool wasBusy() const;
-    /// Makes commits cheap, and each one on the disk when it returns, so that it survives a kill and a power cut.
+    /// Makes commits cheap, and each one on the disk when it returns, so that it survives a kill and a power cut;
+    /// only a deferred transaction's commit does not wait.
     [[nodiscard]] bool useWriteAheadLog();
 
     template <class... Values>
@@ -102,6 +112,8 @@ public:
     [[nodiscard]] std::string lastError() const;
 
     [[nodiscard]] bool inTransaction() const;
+    /// True within a transaction whose commit will not wait for the disk.
+    [[nodiscard]] bool defersCommit() const;
     /// Within a transaction, `undo` runs if the transaction is undone, so that memory can follow the file. Undos run
     /// newest first. Outside one it is dropped, since a write outside a transaction is final.
     void whenUndone(std::function<void()> undo);
@@ -121,20 +133,31 @@ private:
         int depth = 0;
         std::vector<std::function<void()>> undos;
         std::vector<std::function<void()>> afterCommit;
+        /// How the outermost open transaction commits.
+        Durability durability = Durability::Synced;
     };
 
     Statement compile(std::string_view sql);
+    /// Whether commits from now on wait for the disk. Only outside a transaction.
+    void syncCommits(bool sync);
+    /// Once the outermost transaction is over, commits wait for the disk again.
+    void endTransactions();
+    /// Called by SQLite after each commit with the frames in the log.
+    static int checkpointAfterCommit(void* ledger, sqlite3* connection, const char* file, int frames);
 
     std::unique_ptr<sqlite3, Close> handle;
     std::unique_ptr<Ledger> ledger = std::make_unique<Ledger>();
+    /// Whether commits wait for the disk, outside a deferred transaction.
+    bool syncing = false;
 };
 
 /// Makes the writes of a scope all or nothing: they are undone, with the memory that asked `whenUndone`, unless
 /// `commit` is reached and succeeds. A statement of the connection that failed within the scope makes the commit fail,
-/// so that no half of an action is kept. Transactions may nest.
+/// so that no half of an action is kept. Transactions may nest, and the outermost decides whether the commit waits for
+/// the disk: a deferred one joins a synced one around it, and a synced one cannot begin inside a deferred one.
 class Transaction {
 public:
-    explicit Transaction(Database& target);
+    explicit Transaction(Database& target, Durability durability = Durability::Synced);
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
     ~Transaction();
@@ -144,6 +167,7 @@ public:
     [[nodiscard]] bool commit();
 
 private:
+    [[nodiscard]] static bool begin(Database& target, Durability durability);
     void close();
 
     Database& database;

@@ -36,10 +36,16 @@ constexpr std::string_view kOwedTable = "pending_settings";
 
 /// Reads are answered from memory, and changes are written through.
 ///
-/// Once it has joined another file's transactions, a change made within one is written into that file's owed table
-/// in the same transaction, and copied here once the transaction has committed; after that the owed rows are cleared.
-/// A kill before the copy leaves them owed, and the next launch copies them, so the two files never disagree about
-/// an action. A key stays owed until it has been copied, so that a later change cannot be overtaken by an older one.
+/// Once it has joined another file's transactions, every change is written first into that file's owed table: within
+/// its open transaction, or else as a commit of its own. That file's log then holds every change of both in the order
+/// in which they were made, so a power cut leaves them as a kill at some moment would, whatever each file kept.
+///
+/// Owed keys are copied here only once a commit of the other file that waited for the disk has kept them, so that this
+/// file is never ahead of that one; a deferred commit leaves them owed. After a transaction that changed settings the
+/// copy waits for the disk too, and then the owed rows are cleared, without waiting: this file is written again only
+/// after a later synced commit of the other, which carries the clearing with it. After a change on its own the copy
+/// does not wait, and the rows stay owed until such a copy, so that a change costs one wait. A key stays owed until
+/// it has been copied, so that a later change cannot be overtaken by an older one.
 struct Settings::Store {
     Database database;
     std::map<std::string, Value, std::less<>> values;
@@ -47,9 +53,13 @@ struct Settings::Store {
     std::set<std::string> unsaved;
     /// The file whose transactions changes join.
     Database* host = nullptr;
+    /// Keys changed while no file was joined.
+    std::set<std::string, std::less<>> writtenAlone;
     std::set<std::string, std::less<>> owed;
-    /// False while copying owed keys fails, so that a failure is logged once.
-    bool copying = true;
+    /// True while copying owed keys fails, so that a failure is logged once.
+    bool copyFailing = false;
+    /// True while owing a change outside a transaction fails, likewise.
+    bool owingFailing = false;
 
     bool load() {
         Statement rows = database.prepare("SELECT key, value FROM settings");
@@ -65,16 +75,29 @@ struct Settings::Store {
             return false;
         }
         Statement rows = save.prepare(fmt::format("SELECT key, value FROM {}", kOwedTable));
+        bool found = false;
         Step step = rows.step();
         for (; step == Step::Row; step = rows.step()) {
+            found = true;
+            // A key written here since is newer than what was owed.
+            if (writtenAlone.contains(rows.textAt(0))) continue;
             assign(rows.textAt(0), readValue(rows, 1));
             owed.insert(rows.textAt(0));
         }
         rows.reset();
         if (step != Step::Done) return false;
         host = &save;
-        settle();
+        writtenAlone.clear();
+        // The last launch may have left the owed rows in the system's cache alone, and this file must not get ahead
+        // of the other's disk. Left owed if that fails: the next synced commit that changes settings copies them.
+        if (found && (owed.empty() || keepOwed())) static_cast<void>(settle(Durability::Synced));
         return true;
+    }
+
+    void leave() {
+        // So that this file holds every change on its own, and no older one is left owed.
+        if (host != nullptr) static_cast<void>(settle(Durability::Synced));
+        host = nullptr;
     }
 
     [[nodiscard]] const Value* find(std::string_view key) const {
@@ -91,11 +114,11 @@ struct Settings::Store {
     }
 
     void set(std::string_view key, std::optional<Value> value) {
+        // Even an unchanged value is newer than what the other file may still owe, once it is joined.
+        if (host == nullptr) writtenAlone.emplace(key);
         const Value* known = find(key);
         if (known == nullptr ? !value : value && *known == *value) return;
-        if (host != nullptr && (host->inTransaction() || owed.contains(key))) {
-            return setWithHost(std::string(key), std::move(value));
-        }
+        if (host != nullptr) return setWithHost(std::string(key), std::move(value));
         assign(std::string(key), std::move(value));
         save(key);
     }
@@ -109,24 +132,50 @@ struct Settings::Store {
         });
         assign(key, std::move(value));
         owed.insert(key);
-        // A refusal fails the transaction; outside one, the next copy still carries the change.
-        static_cast<void>(write(*host, kOwedTable, key));
-        host->whenCommitted([this] { settle(); });
+        // Within a transaction a refusal fails it. Outside one the next copy still carries the change.
+        const bool written = write(*host, kOwedTable, key);
+        if (host->inTransaction()) {
+            if (!host->defersCommit()) host->whenCommitted([this] { static_cast<void>(settle(Durability::Deferred)); });
+        } else if (written) {
+            owingFailing = false;
+            static_cast<void>(copy(Durability::Deferred));
+        } else if (!std::exchange(owingFailing, true)) {
+            logError("cannot save the setting {}: {}", key, host->lastError());
+        }
     }
 
-    /// Copies the owed keys here, and then clears them from the host.
-    void settle() {
-        if (owed.empty()) return;
-        Transaction copy(database);
-        const bool copied =
-            std::ranges::all_of(owed, [this](const std::string& key) { return write(database, "settings", key); }) &&
-            copy.commit();
-        if (copied && host->execute(fmt::format("DELETE FROM {}", kOwedTable))) {
-            owed.clear();
-            copying = true;
-        } else if (std::exchange(copying, false)) {
+    /// Commits the owed rows again, waiting for the disk.
+    bool keepOwed() { return writeOwed(*host, kOwedTable, Durability::Synced); }
+
+    /// Copies the owed keys here, waiting for the disk, and then clears the host's owed rows. The clearing need not
+    /// wait while every change goes through the host, since that orders them.
+    bool settle(Durability clearing) {
+        if (!owed.empty() && !copy(Durability::Synced)) return false;
+        if (!clearOwed(clearing)) return false;
+        owed.clear();
+        return true;
+    }
+
+    bool copy(Durability durability) {
+        const bool copied = writeOwed(database, "settings", durability);
+        if (copied) {
+            copyFailing = false;
+        } else if (!std::exchange(copyFailing, true)) {
             logError("cannot save the settings {}: {}", *owed.begin(), database.lastError());
         }
+        return copied;
+    }
+
+    /// Every owed key, as it is now, into the table, in one commit.
+    bool writeOwed(Database& target, std::string_view table, Durability durability) {
+        Transaction writing(target, durability);
+        return std::ranges::all_of(owed, [&](const std::string& key) { return write(target, table, key); }) &&
+               writing.commit();
+    }
+
+    bool clearOwed(Durability durability) {
+        Transaction clearing(*host, durability);
+        return host->execute(fmt::format("DELETE FROM {}", kOwedTable)) && clearing.commit();
     }
 
     void save(std::string_view key) {
@@ -230,7 +279,7 @@ bool Settings::joinTransactionsOf(Database& save) {
 }
 
 void Settings::leaveTransactions() {
-    store->host = nullptr;
+    store->leave();
 }
 
 }  // namespace engine

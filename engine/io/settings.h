@@ -27,10 +27,12 @@ public:
     void setString(std::string_view key, std::string_view value);
     void remove(std::string_view key);
 
-    /// Makes changes part of the transactions of `save`, another file: a change made while one is open is written
-    /// into `save` with it, and reaches this file only once it has committed. What a kill left owing there is finished
-    /// now. False when `save` cannot keep such changes. `save` must outlive it, or be left first.
+    /// Makes changes part of the transactions of `save`, another file: every change is written into `save` first,
+    /// with its open transaction or else on its own, and reaches this file once a transaction of `save` that changed
+    /// settings has committed and waited for the disk. What a kill left owing there is finished now. False when
+    /// `save` cannot keep such changes. `save` must outlive it, or be left first.
     [[nodiscard]] bool joinTransactionsOf(Database& save);
+    /// Copies here what `save` still owes, and writes here alone from now on.
     void leaveTransactions();
 
 private:

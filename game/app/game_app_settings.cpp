@@ -5,6 +5,7 @@
 #include "engine/io/settings.h"
 #include "game/app/constants.h"
 #include "game/app/time_units.h"
+#include "game/data/rows/table.h"
 
 namespace game {
 namespace {
@@ -46,18 +47,22 @@ void seedProfile() {
 }  // namespace
 
 void GameApp::recordLaunch() {
-    if (settings().getBool("isFirstTimePlay")) {
-        settings().setInt(kKeyNumberOfSessionPlayed, saturate(settings().getInt(kKeyNumberOfSessionPlayed) + 1LL));
-        settings().setBool(kKeyIsUserComesForFirnstTime, true);
-    }
-    seedOnce("isFirstTimePlay", saveUserDataVariablesForTheFirstTime);
-    settings().setInt(kKeySessionStartTimeStamp, getTime());
-    if (settings().getInt(kKeyUserDomainIdKey) == 0) {
-        settings().setInt(kKeyUserDomainIdKey, randomSource().below(kDomainCount) + 1);
-    }
-    seedOnce("dailyBonus", seedDailyBonus);
-    seedOnce("convertResources", seedConversions);
-    seedOnce("isPlayerProfileAdded", seedProfile);
+    // One commit, so that a launch is counted and seeded whole, with one wait for the disk.
+    static_cast<void>(saveTogether([] {
+        if (settings().getBool("isFirstTimePlay")) {
+            settings().setInt(kKeyNumberOfSessionPlayed, saturate(settings().getInt(kKeyNumberOfSessionPlayed) + 1LL));
+            settings().setBool(kKeyIsUserComesForFirnstTime, true);
+        }
+        seedOnce("isFirstTimePlay", saveUserDataVariablesForTheFirstTime);
+        settings().setInt(kKeySessionStartTimeStamp, getTime());
+        if (settings().getInt(kKeyUserDomainIdKey) == 0) {
+            settings().setInt(kKeyUserDomainIdKey, randomSource().below(kDomainCount) + 1);
+        }
+        seedOnce("dailyBonus", seedDailyBonus);
+        seedOnce("convertResources", seedConversions);
+        seedOnce("isPlayerProfileAdded", seedProfile);
+        return true;
+    }));
 }
 
 void GameApp::saveUserDataVariablesForTheFirstTime() {

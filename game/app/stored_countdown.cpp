@@ -15,32 +15,37 @@ int StoredCountdown::secondsLeft() const {
 }
 
 int StoredCountdown::secondsSinceUpdate() const {
-    return saturate(static_cast<long long>(GameApp::getTime()) - settings().getInt(lastKey));
+    return saturate(elapsed());
 }
 
-// The two keys change together, or the countdown would gain or lose the time in between.
-
-int StoredCountdown::tick() {
-    static_cast<void>(saveTogether([this] {
-        setSecondsLeft(saturate(secondsLeft() - update()));
-        return true;
-    }));
-    return secondsLeft();
+int StoredCountdown::tick(const std::function<void()>& runOut) {
+    const long long since = elapsed();
+    const int left = saturate(secondsLeft() - since);
+    store(since, left, left <= 0 ? runOut : std::function<void()>{});
+    return left;
 }
 
-int StoredCountdown::catchUp() {
-    long long elapsed = 0;
-    static_cast<void>(saveTogether([&] {
-        elapsed = update();
-        setSecondsLeft(saturate(secondsLeft() - elapsed % period));
-        return true;
-    }));
-    return saturate(elapsed / period);
+int StoredCountdown::catchUp(const std::function<void(int periods)>& passed, const std::function<void()>& runOut) {
+    const long long since = elapsed();
+    const int periods = saturate(since / period);
+    const int left = saturate(secondsLeft() - since % period);
+    const bool passes = periods != 0 && passed;
+    const bool runsOut = left <= 0 && runOut;
+    std::function<void()> brings;
+    if (passes || runsOut) {
+        brings = [&] {
+            if (passes) passed(periods);
+            if (runsOut) runOut();
+        };
+    }
+    store(since, left, brings);
+    return periods;
 }
 
 void StoredCountdown::restart() {
     static_cast<void>(saveTogether([this] {
-        update();
+        // The two keys change together, or the countdown would gain or lose the time in between.
+        settings().setInt(lastKey, GameApp::getTime());
         setSecondsLeft(period);
         return true;
     }));
@@ -50,11 +55,21 @@ void StoredCountdown::setSecondsLeft(int seconds) {
     settings().setInt(leftKey, seconds);
 }
 
-long long StoredCountdown::update() {
-    const int now = GameApp::getTime();
-    const int last = settings().getInt(lastKey);
-    settings().setInt(lastKey, now);
-    return static_cast<long long>(now) - last;
+long long StoredCountdown::elapsed() const {
+    return static_cast<long long>(GameApp::getTime()) - settings().getInt(lastKey);
+}
+
+void StoredCountdown::store(long long since, int left, const std::function<void()>& brings) {
+    // Within the same second nothing changes, and nothing is written.
+    if (since == 0 && !brings) return;
+    static_cast<void>(saveTogether(
+        [&] {
+            settings().setInt(lastKey, GameApp::getTime());
+            setSecondsLeft(left);
+            if (brings) brings();
+            return true;
+        },
+        brings ? Holds::Value : Holds::Bookkeeping));
 }
 
 }  // namespace game

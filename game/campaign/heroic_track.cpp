@@ -10,6 +10,7 @@
 #include "game/data/product_data.h"
 #include "game/data/random_species.h"
 #include "game/data/rows/db_user_info.h"
+#include "game/data/rows/table.h"
 
 namespace game::heroic_track {
 namespace {
@@ -64,9 +65,13 @@ StoredCountdown countdown() {
 
 void setUpOnce() {
     if (settings().getBool(kKeySetUp)) return;
-    settings().setBool(kKeySetUp, true);
-    countdown().restart();
-    startDay(1);
+    // One commit, so that the track is set up whole, with one wait for the disk.
+    static_cast<void>(saveTogether([] {
+        settings().setBool(kKeySetUp, true);
+        countdown().restart();
+        startDay(1);
+        return true;
+    }));
 }
 
 void startNextDay() {

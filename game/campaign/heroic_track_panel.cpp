@@ -7,6 +7,7 @@
 #include "game/campaign/battle_modes.h"
 #include "game/campaign/campaign_progress.h"
 #include "game/campaign/heroic_track.h"
+#include "game/data/rows/table.h"
 #include "game/ui/button_state.h"
 #include "game/village/game_hud.h"
 #include "game/village/objects.h"
@@ -185,22 +186,29 @@ void HeroicTrackPanel::resetDamageLabel() {
 }
 
 void HeroicTrackPanel::setVariablesForUpdate() {
-    if (heroic_track::countdown().catchUp() >= 1) resetOpponentZozo();
+    // A day that passed and the one that the odd hours bring are one commit, with one wait for the disk.
+    heroic_track::countdown().catchUp(
+        [this](int days) {
+            if (days >= 1) resetOpponentZozo();
+        },
+        [this] { resetTimer(); });
 }
 
 void HeroicTrackPanel::update() {
-    StoredCountdown countdown = heroic_track::countdown();
-    if (countdown.tick() <= 0) {
-        countdown.restart();
-        resetOpponentZozo();
-    }
+    heroic_track::countdown().tick([this] { resetTimer(); });
     // Not centred again: the line would shiver as the digits change width.
-    timerValue->setText(getClockTimeString(countdown.secondsLeft()));
+    timerValue->setText(getClockTimeString(heroic_track::countdown().secondsLeft()));
+}
+
+void HeroicTrackPanel::resetTimer() {
+    heroic_track::countdown().restart();
+    resetOpponentZozo();
 }
 
 void HeroicTrackPanel::resetOpponentZozo() {
     heroic_track::startNextDay();
-    loadOpponent();
+    // Within the commit of the countdown that ran out, and shown once that is kept.
+    afterCommit([this] { loadOpponent(); });
 }
 
 void HeroicTrackPanel::fightBtnCallBack() {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/io/settings.h"
+#include "game/data/rows/table.h"
 #include "game/ui/store_panel.h"
 
 namespace game {
@@ -62,7 +63,14 @@ DBSummonInfo DBSummonInfo::create(int id) {
 }
 
 int DBSummonInfo::getLastTimeSummon(int id) {
-    if (settings().getInt(lastTimeKey(id)) == 0) setLastTimeSummon(id);
+    if (settings().getInt(lastTimeKey(id)) == 0) {
+        static_cast<void>(saveTogether(
+            [id] {
+                setLastTimeSummon(id);
+                return true;
+            },
+            Holds::Bookkeeping));
+    }
     return settings().getInt(lastTimeKey(id));
 }
 

@@ -32,7 +32,7 @@ StoredCountdown countdown() {
 void setVariablesForUpdate() {
     // A game that was stopped in the middle of the last claim would otherwise keep a full calendar for ever.
     if (collectedDay() == kDays) startOver();
-    addDays(countdown().catchUp());
+    countdown().catchUp(addDays);
 }
 
 void startNextDay() {

@@ -6,6 +6,7 @@
 #include "engine/io/settings.h"
 #include "game/data/product_data.h"
 #include "game/data/rows/db_user_info.h"
+#include "game/data/rows/table.h"
 #include "game/events/busy_marker.h"
 #include "game/events/force_complete_tavern_quest.h"
 #include "game/events/tavern_quest_cancel_panel.h"
@@ -84,14 +85,21 @@ bool TavernQuest::init() {
 }
 
 void TavernQuest::setInitialUserDefaultDataForTavern() {
-    settings().setInt(kKeyCurrentDayOfTavernQuest, 1);
-    resetCountdown.restart();
-    settings().setBool(kKeyTavernSeeded, true);
+    static_cast<void>(saveTogether([this] {
+        settings().setInt(kKeyCurrentDayOfTavernQuest, 1);
+        resetCountdown.restart();
+        settings().setBool(kKeyTavernSeeded, true);
+        return true;
+    }));
 }
 
 void TavernQuest::setVariablesForUpdate() {
-    // However many whole days went by, they count as one. The odd hours may bring another in the first frame.
-    if (resetCountdown.catchUp() > 0) advanceDay();
+    // However many whole days went by, they count as one. The odd hours may bring another, in the same commit.
+    resetCountdown.catchUp(
+        [](int days) {
+            if (days >= 1) advanceDay();
+        },
+        [this] { resetTimer(); });
 }
 
 void TavernQuest::loadQuestInfos() {
@@ -168,7 +176,7 @@ void TavernQuest::showNewList() {
 }
 
 void TavernQuest::update() {
-    if (resetCountdown.tick() < 1) resetQuest();
+    if (resetCountdown.tick([this] { resetTimer(); }) < 1) resetQuest();
     setTimer(resetTimerLabel, resetCountdown.secondsLeft());
     updateRows();
 }
@@ -190,7 +198,6 @@ void TavernQuest::updateRows() {
 
 void TavernQuest::resetQuest() {
     if (popup && popup->isInScene()) popup->abandon();
-    resetTimer();
     loadQuestInfos();
     showNewList();
 }

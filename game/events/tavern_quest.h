@@ -55,6 +55,7 @@ private:
 
     void update();
     void updateRows();
+    /// Shows the new day's list, once `resetTimer` has begun the day.
     void resetQuest();
     void resetTimer();
 

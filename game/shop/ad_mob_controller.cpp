@@ -1,6 +1,7 @@
 #include "game/shop/ad_mob_controller.h"
 
 #include "engine/io/settings.h"
+#include "game/data/rows/table.h"
 #include "game/shop/ad_view_panel.h"
 
 namespace game {
@@ -12,7 +13,16 @@ constexpr std::string_view kOtherPlacement = "SableWhiskerRewardAdsIOS";
 }  // namespace
 
 void AdMobController::onVideoLoaded(const std::string& placement) {
-    if (placement == kPlacement || placement == kOtherPlacement) settings().setBool(kKeyIsAdAvailable, true);
+    if (placement == kPlacement || placement == kOtherPlacement) storeVideoReady(true);
+}
+
+void AdMobController::storeVideoReady(bool ready) {
+    static_cast<void>(saveTogether(
+        [ready] {
+            settings().setBool(kKeyIsAdAvailable, ready);
+            return true;
+        },
+        Holds::Bookkeeping));
 }
 
 void AdMobController::onVideoDismissed(const std::string& /*placement*/) {

@@ -17,6 +17,9 @@ public:
     void onVideoDismissed(const std::string& placement) override;
     void onVideoWillDismiss(const std::string& placement) override;
     void onReward(const std::string& placement, const std::string& currency, double amount) override;
+
+    /// Whether a video is ready to show. Each launch finds that out anew, so it waits for no disk.
+    static void storeVideoReady(bool ready);
 };
 
 }  // namespace game

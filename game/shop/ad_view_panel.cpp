@@ -59,7 +59,7 @@ void AdViewPanel::loadAds() {
 
 void AdViewPanel::showAds() {
     app().services().videos.show(AdMobController::kPlacement);
-    settings().setBool(kKeyIsAdAvailable, false);
+    AdMobController::storeVideoReady(false);
 }
 
 bool AdViewPanel::init() {

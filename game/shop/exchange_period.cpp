@@ -29,10 +29,11 @@ void ExchangePeriod::take(int offer) {
 
 void ExchangePeriod::advance() {
     const int before = countdown.secondsLeft();
-    if (countdown.tick() > 0) return;
-    for (const std::string& key : boughtKeys) settings().setBool(key, false);
-    // Between periods the number means nothing, so it is not left to run ever further below zero.
-    countdown.setSecondsLeft(before);
+    countdown.tick([&] {
+        for (const std::string& key : boughtKeys) settings().setBool(key, false);
+        // Between periods the number means nothing, so it is not left to run ever further below zero.
+        countdown.setSecondsLeft(before);
+    });
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <climits>
 #include <csignal>
 #include <cstdint>
+#include <filesystem>
 
 #include "engine/base/numbers.h"
 #include "engine/base/startup_error.h"
@@ -127,6 +128,25 @@ TEST_F(Storage, OnlyCommittedTransactionsLast) {
     EXPECT_EQ(query("SELECT group_concat(n) FROM t"), "1");
 }
 
+TEST_F(Storage, OnlyASyncedCommitMovesTheLogIntoTheFile) {
+    Database database(path);
+    ASSERT_TRUE(database.useWriteAheadLog());
+    ASSERT_TRUE(database.execute("CREATE TABLE t(n)"));
+    const auto fileSize = [this] { return std::filesystem::file_size(path); };
+    const auto before = fileSize();
+    // Well past the log's usual length, a page or more each.
+    for (int tick = 0; tick < 1500; ++tick) {
+        Transaction deferred(database, Durability::Deferred);
+        ASSERT_TRUE(database.execute("INSERT INTO t VALUES(zeroblob(3000))"));
+        ASSERT_TRUE(deferred.commit());
+    }
+    EXPECT_EQ(fileSize(), before);
+    Transaction synced(database);
+    ASSERT_TRUE(database.execute("INSERT INTO t VALUES(1)"));
+    ASSERT_TRUE(synced.commit());
+    EXPECT_GT(fileSize(), before);
+}
+
 /// Settings that have joined the transactions of a save beside them.
 class JoinedSettings : public Storage {
 protected:
@@ -194,21 +214,63 @@ TEST_F(JoinedSettings, AreAsTheyWereWhenTheSaveIsUndoneOrAStatementFailed) {
     ASSERT_EQ(coins.step(), Step::Row);
     EXPECT_EQ(coins.intAt(0), 0);
     EXPECT_EQ(owed(), "");
-    settings.setInt("kept", 3);
-    EXPECT_EQ(query("SELECT value FROM settings WHERE key = 'kept'"), "3");
+}
+
+TEST_F(JoinedSettings, ReachTheirFileOnlyOnceACommitThatWaitedForTheDiskHasKeptThem) {
+    ASSERT_TRUE(save.useWriteAheadLog());
+    const auto waitsForTheDisk = [this] {
+        Statement level = save.prepare("PRAGMA synchronous");
+        return level.step() == Step::Row && level.intAt(0) == 2;
+    };
+    const auto stored = [this] {
+        return query("SELECT group_concat(key || value) FROM (SELECT * FROM settings ORDER BY key)");
+    };
+    // A change on its own is kept in the save and copied without waiting; a deferred commit is left in the save.
+    settings.setInt("kept", 2);
+    {
+        Transaction tick(save, Durability::Deferred);
+        EXPECT_FALSE(waitsForTheDisk());
+        settings.setInt("time", 5);
+        // What must be kept cannot wait on a commit that a power cut may lose.
+        EXPECT_FALSE(Transaction(save).isOpen());
+        ASSERT_TRUE(tick.commit());
+    }
+    EXPECT_TRUE(waitsForTheDisk());
+    EXPECT_EQ(owed(), "kept=2,time=5");
+    EXPECT_EQ(stored(), "gone1,kept2");
+    EXPECT_EQ(settings.getInt("time"), 5);
+
+    // A deferred commit inside a synced one waits with it, and the synced commit copies everything owed.
+    {
+        Transaction action(save);
+        ASSERT_TRUE(save.execute("INSERT INTO wallet VALUES(5)"));
+        Transaction tick(save, Durability::Deferred);
+        settings.setInt("time", 6);
+        ASSERT_TRUE(tick.commit());
+        ASSERT_TRUE(action.commit());
+    }
+    EXPECT_EQ(owed(), "");
+    EXPECT_EQ(stored(), "gone1,kept2,time6");
 }
 
 TEST_F(Storage, ChangesThatAKillLeftOwingAreFinishedWhenTheSettingsJoinAgain) {
     Settings(path).setInt("gone", 1);
     Database save(folder.path() + "scores.sqlite");
-    ASSERT_TRUE(
-        save.executeScript("CREATE TABLE pending_settings(key TEXT PRIMARY KEY, value);"
-                           "INSERT INTO pending_settings VALUES('claimed', 4), ('gone', NULL)"));
+    ASSERT_TRUE(save.executeScript(
+        "CREATE TABLE pending_settings(key TEXT PRIMARY KEY, value);"
+        "INSERT INTO pending_settings VALUES('claimed', 4), ('gone', NULL), ('fresh', 1), ('same', 1)"));
+    Settings(path).setInt("same", 2);
     Settings settings(path);
+    // Written before the settings join, and so newer than what was owed, even where nothing changed.
+    settings.setInt("fresh", 2);
+    settings.setInt("same", 2);
     ASSERT_TRUE(settings.joinTransactionsOf(save));
     EXPECT_EQ(settings.getInt("claimed"), 4);
     EXPECT_FALSE(settings.contains("gone"));
-    EXPECT_EQ(query("SELECT group_concat(key || value) FROM settings"), "claimed4");
+    EXPECT_EQ(settings.getInt("fresh"), 2);
+    EXPECT_EQ(settings.getInt("same"), 2);
+    EXPECT_EQ(query("SELECT group_concat(key || value) FROM (SELECT * FROM settings ORDER BY key)"),
+              "claimed4,fresh2,same2");
     EXPECT_EQ(save.prepare("SELECT * FROM pending_settings").step(), Step::Done);
     settings.leaveTransactions();
 }

@@ -93,6 +93,9 @@ void startRecording(const std::string& folder, const std::string& recording) {
 /// Whether opponents are left out of the save's rows.
 enum class Rows { Held, Every };
 
+/// Where the save keeps the settings that it still owes the settings file.
+constexpr std::string_view kOwedTable = "pending_settings";
+
 void readTable(Database& file, const std::string& table, Rows rows, Holdings& holdings) {
     // Opponents are nobody's holdings: whoever shows them deals them, and deals them again when they are missing.
     const char* onlyOwned = table == "my_fighter" && rows == Rows::Held ? " WHERE ownership = 1" : "";
@@ -115,7 +118,10 @@ void readSave(const std::string& path, Rows rows, Holdings& holdings) {
     std::vector<std::string> names;
     while (tables.step() == Step::Row) names.push_back(tables.textAt(0));
     if (names.empty()) throw std::runtime_error("the save has no tables: " + save.lastError());
-    for (const std::string& name : names) readTable(save, name, rows, holdings);
+    for (const std::string& name : names) {
+        // Held settings are read as the game reads them, owed or not (see readOwedSettings).
+        if (rows == Rows::Every || name != kOwedTable) readTable(save, name, rows, holdings);
+    }
 }
 
 void readSettings(const std::string& path, Holdings& holdings) {
@@ -124,6 +130,22 @@ void readSettings(const std::string& path, Holdings& holdings) {
     Step result = rows.step();
     for (; result == Step::Row; result = rows.step()) holdings["setting " + rows.textAt(0)] = rows.textAt(1);
     if (result == Step::Failed) throw std::runtime_error("settings: " + store.lastError());
+}
+
+/// What the save owes the settings file is the latest value of those settings; no value means the setting is gone.
+void readOwedSettings(const std::string& savePath, Holdings& holdings) {
+    Database save(savePath, Database::Mode::Existing);
+    Statement rows = save.prepare(fmt::format("SELECT key, value FROM {}", kOwedTable));
+    Step result = rows.step();
+    for (; result == Step::Row; result = rows.step()) {
+        const std::string key = "setting " + rows.textAt(0);
+        if (rows.typeAt(1) == engine::ColumnType::Null) {
+            holdings.erase(key);
+        } else {
+            holdings[key] = rows.textAt(1);
+        }
+    }
+    if (result == Step::Failed) throw std::runtime_error("owed settings: " + save.lastError());
 }
 
 /// A countdown is kept as the time of its last update and the seconds then left, and every tick rewrites both; what
@@ -198,6 +220,7 @@ Holdings holdingsAfterRelaunch(const std::string& folder, std::int64_t time) {
     Holdings holdings;
     readSave(player.savePath(), Rows::Held, holdings);
     readSettings(player.dataFolder().path() + "settings.sqlite", holdings);
+    readOwedSettings(player.savePath(), holdings);
     foldCountdowns(holdings);
     return holdings;
 }

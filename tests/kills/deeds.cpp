@@ -35,6 +35,8 @@ const std::vector<Deed>& everyDeed() {
         {"TavernStart", atATavernParty, startTheQuest},
         {"TavernSpeedUp", askedToHurryTheQuest, hurryTheQuest},
         {"TavernClaim", atAFinishedQuest, claimTheQuest},
+        {"TavernSpeedUpAmidTicks", askedToHurryTheQuest, amidTicks(hurryTheQuest)},
+        {"DailyBonusAmidTicks", atTheCalendar, amidTicks(checkInAndClaim)},
         {"Jigsaw", atTheLastPieceOfTheJigsaw, winTheJigsaw},
         {"FreeRename", atTheProfile(false), rename},
         {"Rename", atTheProfile(true), renameForGems},

@@ -86,6 +86,8 @@ void startTheQuest(Player& player);
 void hurryTheQuest(Player& player);
 [[nodiscard]] Start atAFinishedQuest();
 void claimTheQuest(Player& player);
+/// The deed between two seconds of a countdown on screen before it and two after, each of which stores its time.
+[[nodiscard]] Perform amidTicks(Perform deed);
 [[nodiscard]] Start atTheLastPieceOfTheJigsaw();
 void winTheJigsaw(Player& player);
 /// With a name typed in; the first change of name is free.

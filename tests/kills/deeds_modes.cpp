@@ -154,6 +154,14 @@ Start atAFinishedQuest() {
     return player;
 }
 
+Perform amidTicks(Perform deed) {
+    return [deed = std::move(deed)](Player& player) {
+        player.wait(2.1F);
+        deed(player);
+        player.wait(2.1F);
+    };
+}
+
 void claimTheQuest(Player& player) {
     player.tap("Complete");
     player.tap("Claim");

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 
 namespace test_support {
 namespace {
@@ -16,12 +17,19 @@ sqlite3_vfs* realSystem = nullptr;
 sqlite3_vfs counting{};
 int written = 0;
 int fatalPoint = 0;
+int synced = 0;
+std::chrono::milliseconds syncDelay{0};
 /// Where changes are recorded, or -1, and the folder whose files are.
 int record = -1;
 std::string recordedFolder;
 
 void passWritePoint() {
     if (++written == fatalPoint) _exit(kKilledStatus);
+}
+
+void passSyncPoint() {
+    ++synced;
+    if (syncDelay.count() > 0) std::this_thread::sleep_for(syncDelay);
 }
 
 /// The file's name within the recorded folder, or nothing when it is elsewhere.
@@ -84,6 +92,7 @@ const sqlite3_io_methods kMethods{
         },
     .xSync =
         [](sqlite3_file* file, int flags) {
+            passSyncPoint();
             const int result = methods(file).xSync(real(file), flags);
             if (result == SQLITE_OK) note('s', pathOf(file));
             return result;
@@ -122,6 +131,7 @@ int openCounted(sqlite3_vfs* /*system*/, const char* name, sqlite3_file* file, i
 
 int deleteCounted(sqlite3_vfs* /*system*/, const char* name, int syncFolder) {
     passWritePoint();
+    if (syncFolder != 0) passSyncPoint();
     const int result = realSystem->xDelete(realSystem, name, syncFolder);
     if (result == SQLITE_OK) note('d', name);
     if (result == SQLITE_OK && syncFolder != 0) note('s', name);
@@ -150,6 +160,14 @@ void armKillSwitch(int point) {
 
 int writesCounted() {
     return written;
+}
+
+void holdSyncs(std::chrono::milliseconds delay) {
+    syncDelay = delay;
+}
+
+int syncsCounted() {
+    return synced;
 }
 
 void recordChanges(const std::string& folder, const std::string& path) {

@@ -99,9 +99,10 @@ bool Table::remove(std::string_view clause, const SqlValues& values) const {
     return checkWrite(databaseOf(*this), statement.run());
 }
 
-bool saveTogether(const std::function<bool()>& writes) {
+bool saveTogether(const std::function<bool()>& writes, Holds holds) {
     Database& save = *app().saveDatabase;
-    Transaction transaction(save);
+    Transaction transaction(save,
+                            holds == Holds::Bookkeeping ? engine::Durability::Deferred : engine::Durability::Synced);
     return checkWrite(save, transaction.isOpen()) && writes() && checkWrite(save, transaction.commit());
 }
 

@@ -36,10 +36,21 @@ struct Table {
     File file;
 };
 
+/// What a commit holds, which decides whether it waits for the disk.
+enum class Holds {
+    /// Anything that a player paid for, won or was shown as done: on the disk when the commit returns.
+    Value,
+    /// Only bookkeeping: that time passed (a countdown's tick, a first-seen time), or what the next launch finds out
+    /// anew (whether a video is ready). The commit does not wait, and a power cut may lose it with whatever followed
+    /// it, as a kill a moment earlier would have. Within an action's commit it waits with the action; it cannot hold
+    /// one.
+    Bookkeeping,
+};
+
 /// The one commit of a player's action: its writes to the save and to the settings are kept all together or not at
 /// all. They are undone when `writes` answers false or any of them failed, and so is whatever memory asked
 /// `whenUndone`; the caller then takes the screen's failure path. Calls may nest.
-bool saveTogether(const std::function<bool()>& writes);
+bool saveTogether(const std::function<bool()>& writes, Holds holds = Holds::Value);
 /// Within `saveTogether`, runs `undo` if the commit fails, so that memory stays as the files are. Newest first.
 void whenUndone(std::function<void()> undo);
 /// Runs `then` once the outermost `saveTogether` has committed, or at once outside one: for what shows an action as
