@@ -1,6 +1,6 @@
 // What every screen costs to open and to run, and the peak memory after visiting them all. With --sync-ms N, every
-// sync of the game's files is held for N milliseconds, as on a disk that is slow to sync, and the openings that waited
-// for syncs are listed; by default none is held.
+// sync of the game's files is held for N milliseconds, as on a disk that is slow to sync: the openings that waited for
+// syncs are listed, and an opening may take a quarter longer and N ms more. By default none is held.
 //
 // Each screen is opened in two ways: as played, from the screen that leads there once that has been shown for a while
 // (the village for a second), in a launch that has been through every screen before it; and cold, as the first thing
@@ -34,6 +34,12 @@ constexpr double kColdLimit = 50;
 constexpr double kFrameLimit = 1;
 constexpr double kMemoryLimitMiB = 242;
 constexpr float kVillageSeconds = 1;
+
+/// On a slow disk an opening may take a quarter longer, and one sync more: what a player cannot be spared is the wait
+/// for a value that the opening stores.
+double openingLimit(double limit, int syncDelay) {
+    return syncDelay > 0 ? limit * 1.25 + syncDelay : limit;
+}
 
 /// For each screen, in the order of the trips, its visits in every round.
 using Visits = std::vector<std::vector<Visit>>;
@@ -143,7 +149,7 @@ void printWorst(const std::vector<Row>& table, std::string_view what, double Row
     printVerdict(fmt::format("{} ({})", what, worst.name), worst.*figure, limit, "ms");
 }
 
-void measure(const std::string& size, std::string_view only, bool slowDisk) {
+void measure(const std::string& size, std::string_view only, int syncDelay) {
     std::vector<Trip> trips = itinerary();
     const auto isLeftOut = [only](const Trip& trip) { return std::ranges::count(trip, only, &Screen::name) == 0; };
     if (!only.empty()) std::erase_if(trips, isLeftOut);
@@ -168,10 +174,10 @@ void measure(const std::string& size, std::string_view only, bool slowDisk) {
         fmt::print("{:<26}{:>10.0f}{:>7.0f}{:>15.0f}{:>12.3f}{:>15.2f}{:>12}\n", row.name, row.played, row.cold,
                    row.slowestDrawn, row.meanFrame, row.slowestFrame, row.drawCalls);
     }
-    if (slowDisk) printSyncs(table);
-    printWorst(table, "slowest opening as played", &Row::played, kPlayedLimit);
-    printWorst(table, "slowest cold opening", &Row::cold, kColdLimit);
-    printVerdict("slowest return to the village", median(played.returns), kPlayedLimit, "ms");
+    if (syncDelay > 0) printSyncs(table);
+    printWorst(table, "slowest opening as played", &Row::played, openingLimit(kPlayedLimit, syncDelay));
+    printWorst(table, "slowest cold opening", &Row::cold, openingLimit(kColdLimit, syncDelay));
+    printVerdict("slowest return to the village", median(played.returns), openingLimit(kPlayedLimit, syncDelay), "ms");
     printWorst(table, "slowest single frame", &Row::slowestFrame, kFrameLimit);
     printVerdict(
         fmt::format("peak memory after {} screens in one launch (reached on {})", table.size(), played.peakScreen),
@@ -185,13 +191,13 @@ int main(int argc, char** argv) try {
     const int delay = takeSlowDisk(argc, argv);
     if (delay > 0) fmt::print("Every sync of the game's files is held for {} ms.\n", delay);
     if (argc > 1) {
-        measure(argv[1], argc > 2 ? argv[2] : "", delay > 0);
+        measure(argv[1], argc > 2 ? argv[2] : "", delay);
         return EXIT_SUCCESS;
     }
     // Peak memory belongs to a process, so each size has one of its own.
     for (const char* size : {"1280x720", "1920x1080"}) {
         if (fork() == 0) {
-            measure(size, "", delay > 0);
+            measure(size, "", delay);
             return EXIT_SUCCESS;
         }
         int status = 0;

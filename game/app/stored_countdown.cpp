@@ -42,13 +42,15 @@ int StoredCountdown::catchUp(const std::function<void(int periods)>& passed, con
     return periods;
 }
 
-void StoredCountdown::restart() {
-    static_cast<void>(saveTogether([this] {
-        // The two keys change together, or the countdown would gain or lose the time in between.
-        settings().setInt(lastKey, GameApp::getTime());
-        setSecondsLeft(period);
-        return true;
-    }));
+void StoredCountdown::restart(Holds holds) {
+    static_cast<void>(saveTogether(
+        [this] {
+            // The two keys change together, or the countdown would gain or lose the time in between.
+            settings().setInt(lastKey, GameApp::getTime());
+            setSecondsLeft(period);
+            return true;
+        },
+        holds));
 }
 
 void StoredCountdown::setSecondsLeft(int seconds) {

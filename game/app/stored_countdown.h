@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "game/data/rows/table.h"
+
 namespace game {
 
 /// A countdown that runs on while the game is closed. The settings hold the time of its last update and the seconds
@@ -26,8 +28,9 @@ public:
     /// back counts them below zero. When there are any, `passed` runs with their number within the same commit, and
     /// when the seconds left are used up as well, `runOut` after it, as the first tick would have run it.
     int catchUp(const std::function<void(int periods)>& passed = {}, const std::function<void()>& runOut = {});
-    /// Starts a full period from now.
-    void restart();
+    /// Starts a full period from now. Only the first setting up of a countdown is bookkeeping; a restart that a claim
+    /// or a new day makes holds a value.
+    void restart(Holds holds = Holds::Value);
     void setSecondsLeft(int seconds);
 
 private:

@@ -65,13 +65,16 @@ StoredCountdown countdown() {
 
 void setUpOnce() {
     if (settings().getBool(kKeySetUp)) return;
-    // One commit, so that the track is set up whole, with one wait for the disk.
-    static_cast<void>(saveTogether([] {
-        settings().setBool(kKeySetUp, true);
-        countdown().restart();
-        startDay(1);
-        return true;
-    }));
+    // One commit, so that the track is set up whole. It holds only that the first day began, with an opponent that no
+    // one has fought yet: lost to a power cut, the next opening sets the track up anew.
+    static_cast<void>(saveTogether(
+        [] {
+            settings().setBool(kKeySetUp, true);
+            countdown().restart(Holds::Bookkeeping);
+            startDay(1);
+            return true;
+        },
+        Holds::Bookkeeping));
 }
 
 void startNextDay() {

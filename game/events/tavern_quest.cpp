@@ -85,12 +85,15 @@ bool TavernQuest::init() {
 }
 
 void TavernQuest::setInitialUserDefaultDataForTavern() {
-    static_cast<void>(saveTogether([this] {
-        settings().setInt(kKeyCurrentDayOfTavernQuest, 1);
-        resetCountdown.restart();
-        settings().setBool(kKeyTavernSeeded, true);
-        return true;
-    }));
+    // Only that the first day began: lost to a power cut, the next opening begins it anew.
+    static_cast<void>(saveTogether(
+        [this] {
+            settings().setInt(kKeyCurrentDayOfTavernQuest, 1);
+            resetCountdown.restart(Holds::Bookkeeping);
+            settings().setBool(kKeyTavernSeeded, true);
+            return true;
+        },
+        Holds::Bookkeeping));
 }
 
 void TavernQuest::setVariablesForUpdate() {

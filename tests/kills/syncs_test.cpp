@@ -6,6 +6,7 @@
 #include "engine/io/database.h"
 #include "engine/io/settings.h"
 #include "game/app/stored_countdown.h"
+#include "game/campaign/heroic_track.h"
 #include "game/data/resources.h"
 #include "game/data/rows/table.h"
 #include "tests/support/kill_switch.h"
@@ -79,6 +80,13 @@ INSTANTIATE_TEST_SUITE_P(
                                        return true;
                                    },
                                    Holds::Bookkeeping);
+                           },
+                           0},
+                    // It only begins the first day, against an opponent that no one has fought yet.
+                    Commit{"ATracksFirstSetUp",
+                           [](Player&) {
+                               heroic_track::setUpOnce();
+                               EXPECT_EQ(heroic_track::countdown().secondsSinceUpdate(), 0);
                            },
                            0},
                     Commit{"ASaveWrite", [](Player&) { payACoin(); }, 1},
