@@ -92,14 +92,7 @@ BENCHMARK(onePaymentWithACounter)->ArgName("joined")->Arg(0)->Arg(1)->Unit(bench
 /// As a countdown's tick stores its time.
 void oneRecordOfTime(benchmark::State& state) {
     Wallet wallet(state);
-    timeEach(state, [&] {
-        static_cast<void>(saveTogether(
-            [&] {
-                settings().setInt(kCounter, ++wallet.round);
-                return true;
-            },
-            Holds::Bookkeeping));
-    });
+    timeEach(state, [&] { saveBookkeeping([&] { settings().setInt(kCounter, ++wallet.round); }); });
 }
 BENCHMARK(oneRecordOfTime)->ArgName("joined")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -67,14 +67,11 @@ void setUpOnce() {
     if (settings().getBool(kKeySetUp)) return;
     // One commit, so that the track is set up whole. It holds only that the first day began, with an opponent that no
     // one has fought yet: lost to a power cut, the next opening sets the track up anew.
-    static_cast<void>(saveTogether(
-        [] {
-            settings().setBool(kKeySetUp, true);
-            countdown().restart(Holds::Bookkeeping);
-            startDay(1);
-            return true;
-        },
-        Holds::Bookkeeping));
+    saveBookkeeping([] {
+        settings().setBool(kKeySetUp, true);
+        countdown().restart(Holds::Bookkeeping);
+        startDay(1);
+    });
 }
 
 void startNextDay() {

@@ -8,17 +8,14 @@ namespace game {
 
 void loadOpponentFighter(const DBBattleInfo* battle) {
     // Dealt from the catalogue whenever they are shown, they are nobody's holdings: no wait for the disk.
-    saveTogether(
-        [battle] {
-            DBMyFighter::deleteOpponentDatabase();
-            if (battle == nullptr) return true;
-            for (const NumberEntry& entry : readNumberEntries(battle->opponents, 2)) {
-                if (entry.hasExtraParts) continue;
-                ProductData::createOpponentFighterInDatabase(entry.numbers[0], entry.numbers[1], battle->battle_id);
-            }
-            return true;
-        },
-        Holds::Bookkeeping);
+    saveBookkeeping([battle] {
+        DBMyFighter::deleteOpponentDatabase();
+        if (battle == nullptr) return;
+        for (const NumberEntry& entry : readNumberEntries(battle->opponents, 2)) {
+            if (entry.hasExtraParts) continue;
+            ProductData::createOpponentFighterInDatabase(entry.numbers[0], entry.numbers[1], battle->battle_id);
+        }
+    });
 }
 
 }  // namespace game

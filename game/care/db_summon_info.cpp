@@ -64,12 +64,7 @@ DBSummonInfo DBSummonInfo::create(int id) {
 
 int DBSummonInfo::getLastTimeSummon(int id) {
     if (settings().getInt(lastTimeKey(id)) == 0) {
-        static_cast<void>(saveTogether(
-            [id] {
-                setLastTimeSummon(id);
-                return true;
-            },
-            Holds::Bookkeeping));
+        saveBookkeeping([id] { setLastTimeSummon(id); });
     }
     return settings().getInt(lastTimeKey(id));
 }

@@ -86,14 +86,11 @@ bool TavernQuest::init() {
 
 void TavernQuest::setInitialUserDefaultDataForTavern() {
     // Only that the first day began: lost to a power cut, the next opening begins it anew.
-    static_cast<void>(saveTogether(
-        [this] {
-            settings().setInt(kKeyCurrentDayOfTavernQuest, 1);
-            resetCountdown.restart(Holds::Bookkeeping);
-            settings().setBool(kKeyTavernSeeded, true);
-            return true;
-        },
-        Holds::Bookkeeping));
+    saveBookkeeping([this] {
+        settings().setInt(kKeyCurrentDayOfTavernQuest, 1);
+        resetCountdown.restart(Holds::Bookkeeping);
+        settings().setBool(kKeyTavernSeeded, true);
+    });
 }
 
 void TavernQuest::setVariablesForUpdate() {

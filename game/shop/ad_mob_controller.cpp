@@ -17,12 +17,7 @@ void AdMobController::onVideoLoaded(const std::string& placement) {
 }
 
 void AdMobController::storeVideoReady(bool ready) {
-    static_cast<void>(saveTogether(
-        [ready] {
-            settings().setBool(kKeyIsAdAvailable, ready);
-            return true;
-        },
-        Holds::Bookkeeping));
+    saveBookkeeping([ready] { settings().setBool(kKeyIsAdAvailable, ready); });
 }
 
 void AdMobController::onVideoDismissed(const std::string& /*placement*/) {

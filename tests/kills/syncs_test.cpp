@@ -69,50 +69,41 @@ TEST_P(Syncs, OnlyAValueWaitsForTheDisk) {
 
 INSTANTIATE_TEST_SUITE_P(
     EachKind, Syncs,
-    testing::Values(Commit{"ATick", [](Player&) { countdown().tick(); }, 0},
-                    Commit{"ACatchUpOfNoWholePeriod", [](Player&) { countdown().catchUp([](int) { ADD_FAILURE(); }); },
-                           0},
-                    Commit{"AFirstSeenTime",
-                           [](Player&) {
-                               saveTogether(
-                                   [] {
-                                       engine::settings().setInt(kCounter, 1);
-                                       return true;
-                                   },
-                                   Holds::Bookkeeping);
-                           },
-                           0},
-                    // It only begins the first day, against an opponent that no one has fought yet.
-                    Commit{"ATracksFirstSetUp",
-                           [](Player&) {
-                               heroic_track::setUpOnce();
-                               EXPECT_EQ(heroic_track::countdown().secondsSinceUpdate(), 0);
-                           },
-                           0},
-                    Commit{"ASaveWrite", [](Player&) { payACoin(); }, 1},
-                    Commit{"ASetting", [](Player&) { engine::settings().setInt(kCounter, 2); }, 1},
-                    // The save's commit, and the settings' copy; the owed rows are cleared without a wait.
-                    Commit{"APaymentWithASetting", [](Player&) { payWithASetting(3); }, 2},
-                    Commit{"ATickAndAPayment",
-                           [](Player&) {
-                               countdown().tick();
-                               payWithASetting(4);
-                           },
-                           2},
-                    Commit{"ACountdownThatRunsOutWithWhatItBrings",
-                           [](Player& player) {
-                               player.moveClock(10);
-                               countdown().tick([] { engine::settings().setInt(kCounter, 5); });
-                           },
-                           2},
-                    // A period that passed and the seconds that run out too bring what they bring in one commit.
-                    Commit{"ACatchUpThatBringsTwoPeriods",
-                           [](Player& player) {
-                               player.moveClock(12);
-                               countdown().catchUp([](int) { engine::settings().setInt(kCounter, 6); },
-                                                   [] { engine::settings().setInt(kCounter, 7); });
-                           },
-                           2}),
+    testing::Values(
+        Commit{"ATick", [](Player&) { countdown().tick(); }, 0},
+        Commit{"ACatchUpOfNoWholePeriod", [](Player&) { countdown().catchUp([](int) { ADD_FAILURE(); }); }, 0},
+        Commit{"AFirstSeenTime", [](Player&) { saveBookkeeping([] { engine::settings().setInt(kCounter, 1); }); }, 0},
+        // It only begins the first day, against an opponent that no one has fought yet.
+        Commit{"ATracksFirstSetUp",
+               [](Player&) {
+                   heroic_track::setUpOnce();
+                   EXPECT_EQ(heroic_track::countdown().secondsSinceUpdate(), 0);
+               },
+               0},
+        Commit{"ASaveWrite", [](Player&) { payACoin(); }, 1},
+        Commit{"ASetting", [](Player&) { engine::settings().setInt(kCounter, 2); }, 1},
+        // The save's commit, and the settings' copy; the owed rows are cleared without a wait.
+        Commit{"APaymentWithASetting", [](Player&) { payWithASetting(3); }, 2},
+        Commit{"ATickAndAPayment",
+               [](Player&) {
+                   countdown().tick();
+                   payWithASetting(4);
+               },
+               2},
+        Commit{"ACountdownThatRunsOutWithWhatItBrings",
+               [](Player& player) {
+                   player.moveClock(10);
+                   countdown().tick([] { engine::settings().setInt(kCounter, 5); });
+               },
+               2},
+        // A period that passed and the seconds that run out too bring what they bring in one commit.
+        Commit{"ACatchUpThatBringsTwoPeriods",
+               [](Player& player) {
+                   player.moveClock(12);
+                   countdown().catchUp([](int) { engine::settings().setInt(kCounter, 6); },
+                                       [] { engine::settings().setInt(kCounter, 7); });
+               },
+               2}),
     [](const testing::TestParamInfo<Commit>& commit) { return commit.param.name; });
 
 }  // namespace

@@ -99,6 +99,15 @@ bool Table::remove(std::string_view clause, const SqlValues& values) const {
     return checkWrite(databaseOf(*this), statement.run());
 }
 
+void saveBookkeeping(const std::function<void()>& writes) {
+    static_cast<void>(saveTogether(
+        [&] {
+            writes();
+            return true;
+        },
+        Holds::Bookkeeping));
+}
+
 bool saveTogether(const std::function<bool()>& writes, Holds holds) {
     Database& save = *app().saveDatabase;
     Transaction transaction(save,

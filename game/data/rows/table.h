@@ -51,6 +51,8 @@ enum class Holds {
 /// all. They are undone when `writes` answers false or any of them failed, and so is whatever memory asked
 /// `whenUndone`; the caller then takes the screen's failure path. Calls may nest.
 bool saveTogether(const std::function<bool()>& writes, Holds holds = Holds::Value);
+/// `saveTogether` of bookkeeping alone, whose writes are all to be kept together, and whose commit does not wait.
+void saveBookkeeping(const std::function<void()>& writes);
 /// Within `saveTogether`, runs `undo` if the commit fails, so that memory stays as the files are. Newest first.
 void whenUndone(std::function<void()> undo);
 /// Runs `then` once the outermost `saveTogether` has committed, or at once outside one: for what shows an action as
