@@ -57,11 +57,12 @@ bool ProductLandData::createProductLandInDatabase(int productsLandId, Vec2 tile)
     return true;
 }
 
-void ProductLandData::addProductInProductLand(int productIndex, int landIndex) {
+bool ProductLandData::addProductInProductLand(int productIndex, int landIndex) {
     DBMyProductsLand& row = app().productLands.at(landIndex)->myProductsLand;
     const std::string id = std::to_string(app().products.at(productIndex)->myProduct->my_productid);
+    whenUndone([&row, before = row.my_productid] { row.my_productid = before; });
     row.my_productid = row.my_productid == "0" ? id : row.my_productid + "," + id;
-    row.updateDatabase();
+    return row.updateDatabase();
 }
 
 void ProductLandData::loadProductLandObject() {

@@ -17,8 +17,9 @@ struct ProductLandData {
     static void addProductLandData(int myProductLandId);
     /// False when nothing was saved.
     static bool createProductLandInDatabase(int productsLandId, Vec2 tile);
-    /// Moves a creature of `GameApp::products` in. Whether the habitat may take it is for the caller to ask.
-    static void addProductInProductLand(int productIndex, int landIndex);
+    /// Moves a creature of `GameApp::products` in. Whether the habitat may take it is for the caller to ask. False when
+    /// it could not be saved.
+    static bool addProductInProductLand(int productIndex, int landIndex);
 
     /// Gives the newest habitat its map node, while the village builds map objects.
     static void loadProductLandObject();

@@ -27,6 +27,7 @@ const std::vector<Deed>& everyDeed() {
         {"Sale", askedToSell, sell},
         {"Egg", atTheNursery, layTheEgg},
         {"HatchAtOnce", atAnEggInTheNursery, hatchItAtOnce},
+        {"Housing", atAHatchedEgg, houseTheCreature},
         {"CampaignClaim", atACampaignVictory, claimTheVictory},
         {"IdleClaim", atTheIdleChest, claimTheIdleReward},
         {"TowerClaim", atATowerVictory, claimTheFloor},

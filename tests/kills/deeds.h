@@ -46,6 +46,9 @@ void claimTheVideo(Player& player);
 // In the care of creatures.
 [[nodiscard]] Start atTheSummonPanel();
 void summonFive(Player& player);
+/// In the tutorial, which sends the player to buy the first offer.
+[[nodiscard]] Start atTheTutorialSummon();
+void summonInTheTutorial(Player& player);
 [[nodiscard]] Start atTheFusionPanel();
 void fuse(Player& player);
 [[nodiscard]] Start atARunningFusion();
@@ -68,6 +71,9 @@ void sell(Player& player);
 void layTheEgg(Player& player);
 [[nodiscard]] Start atAnEggInTheNursery();
 void hatchItAtOnce(Player& player);
+/// With a hatched egg on its way to a habitat, which blinks to take it.
+[[nodiscard]] Start atAHatchedEgg();
+void houseTheCreature(Player& player);
 
 // In the modes and events.
 [[nodiscard]] Start atACampaignVictory();

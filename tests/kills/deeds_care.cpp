@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/settings.h"
 #include "game/care/fusion_panel.h"
 #include "game/care/my_collection.h"
 #include "game/care/product_update.h"
@@ -10,6 +11,7 @@
 #include "game/events/reward_collect_panel.h"
 #include "game/events/reward_queue.h"
 #include "game/village/game_hud.h"
+#include "game/village/map/product_land.h"
 #include "tests/kills/deeds.h"
 #include "tests/support/builder.h"
 #include "tests/support/scenarios.h"
@@ -27,6 +29,8 @@ constexpr int kAmpanther = 3105;
 constexpr int kPlugpup = 3106;
 constexpr int kAlpacharge = 3107;
 constexpr int kSquiblet = 2808;
+/// A starter's species, whose habitat has room for one more.
+constexpr int kVoltling = 2821;
 constexpr const char* kEvolveButton = "btn-evolve-panel.png";
 
 void openFusion(Player& player) {
@@ -54,6 +58,20 @@ Start atTheCardOf(int level) {
     return player;
 }
 
+/// Presses a building of the village's grid, as `Builder::select` does.
+void tapOnTheGrid(Player& player, const MapBuilding& building) {
+    building.setFocus(0, true);
+    player.wait(0.4F);
+    player.tapAt(Builder::pointAt(building.getFootprint().anchor - Vec2{3, 3}));
+}
+
+/// An egg of that species chosen, to be set down in the nursery.
+Start choosingAnEgg(int species) {
+    auto player = std::make_unique<Builder>(sameDevice());
+    if (!Nursery::setNurseryAddEgg(DBProductInfo::create(species))) throw std::runtime_error("the nursery is full");
+    return player;
+}
+
 }  // namespace
 
 Start atTheSummonPanel() {
@@ -66,6 +84,22 @@ Start atTheSummonPanel() {
 
 void summonFive(Player& player) {
     player.tap("multiplepack2.png");
+    player.wait(1);
+}
+
+Start atTheTutorialSummon() {
+    Start player = veteranAt(2);
+    settings().setInt(kKeyGoalNo, 3);
+    settings().setInt(kKeySummonGoalKey, 1);
+    setAmount(ResourceId::Bucks, 100);
+    openPanel(PanelId::Summon);
+    player->wait(0.4F);
+    return player;
+}
+
+void summonInTheTutorial(Player& player) {
+    // The offer that the hand points at; the purchase closes the panel and moves the tutorial on.
+    player.tap("elementalpack1.png");
     player.wait(1);
 }
 
@@ -175,16 +209,12 @@ void sell(Player& player) {
 }
 
 Start atTheNursery() {
-    auto player = std::make_unique<Builder>(sameDevice());
-    if (!Nursery::setNurseryAddEgg(DBProductInfo::create(kSquiblet))) throw std::runtime_error("the nursery is full");
-    return player;
+    return choosingAnEgg(kSquiblet);
 }
 
 void layTheEgg(Player& player) {
     // The touch that sets it down pays for it.
-    Nursery::at(0)->setFocus(0, true);
-    player.wait(0.4F);
-    player.tapAt(Builder::pointAt(Nursery::at(0)->getFootprint().anchor - Vec2{3, 3}));
+    tapOnTheGrid(player, *Nursery::at(0));
     player.wait(1);
 }
 
@@ -197,6 +227,26 @@ Start atAnEggInTheNursery() {
 
 void hatchItAtOnce(Player& player) {
     player.tap("nursery-slot-0");
+    player.wait(1);
+}
+
+Start atAHatchedEgg() {
+    Start player = choosingAnEgg(kVoltling);
+    layTheEgg(*player);
+    player->waitFor("nursery-slot-0", 3);
+    hatchItAtOnce(*player);
+    tapOnTheGrid(*player, *Nursery::at(0));
+    player->tap("HATCH");
+    player->wait(0.5F);
+    if (!ProductLand::at(0)->isProductAddPossible(DBProductInfo::create(kVoltling))) {
+        throw std::runtime_error("the habitat has no room");
+    }
+    return player;
+}
+
+void houseTheCreature(Player& player) {
+    // The habitat takes it in at the touch.
+    tapOnTheGrid(player, *ProductLand::at(0));
     player.wait(1);
 }
 

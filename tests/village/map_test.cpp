@@ -261,6 +261,40 @@ TEST(Nursery, CancellingTheHousingLeavesTheEggInItsNest) {
     EXPECT_EQ(player.queryInt("SELECT count(*) FROM my_product WHERE my_level = 0"), 1);
 }
 
+TEST(Nursery, AHousingThatIsRefusedLeavesTheEggInItsNestAndNoCreature) {
+    const test_support::EditedAssets assets("UPDATE product_info SET hatch_time = '0s'");
+    Builder player({.assetsFolder = assets.path()});
+    player.buyEgg(kElectricStarter);
+    player.wait(1.5F);
+    const auto toHousing = [&] {
+        player.select(Nursery::at(0));
+        player.tap("HATCH");
+        player.wait(0.5F);
+    };
+    toHousing();
+    player.log().allowErrors();
+    const std::size_t creatures = app().products.size();
+    const std::size_t shown = player.findAll<Product>().size();
+    {
+        const test_support::FullDisk disk;
+        player.select(ProductLand::at(0));
+        player.wait(0.5F);
+    }
+    EXPECT_EQ(app().products.size(), creatures);
+    EXPECT_EQ(player.findAll<Product>().size(), shown);
+    EXPECT_EQ(app().productLands[0]->myProductsLand.my_productid, "1");
+    ASSERT_EQ(app().eggs.size(), 1U);
+    EXPECT_TRUE(player.sees(Nursery::eggPicture(kElectricStarter)));
+
+    // The egg is still there to be housed.
+    toHousing();
+    player.select(ProductLand::at(0));
+    EXPECT_TRUE(app().eggs.empty());
+    EXPECT_FALSE(player.sees(Nursery::eggPicture(kElectricStarter)));
+    EXPECT_EQ(player.findAll<Product>().size(), shown + 1);
+    EXPECT_EQ(player.queryText("SELECT my_productid FROM my_products_land"), "1,4");
+}
+
 TEST(Nursery, AnEggInAnImpossibleSlotIsKeptButNotShown) {
     Builder player;
     player.buyEgg(kElectricStarter);

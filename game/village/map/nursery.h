@@ -9,6 +9,7 @@ namespace game {
 
 struct DBProductInfo;
 struct NurseryData;
+class ProductLand;
 
 /// The hatchery: it keeps eggs in three slots, each with a timer, and sends what hatches into a habitat.
 class Nursery : public TimedBuilding {
@@ -63,6 +64,8 @@ private:
     void alertViewCallBack(int alertTag, int buttonIndex) override;
 
     void lookForHabitat(const DBProductInfo& species);
+    /// Within the caller's commit: the egg in that slot becomes a creature of the habitat, or with none is thrown away.
+    [[nodiscard]] bool hatchInto(int slot, ProductLand* habitat);
     static void resetProductAdd();
 
     std::array<Weak<Sprite>, kSlots> eggSprites;

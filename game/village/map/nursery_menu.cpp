@@ -3,6 +3,7 @@
 #include "game/battle/elements.h"
 #include "game/data/nursery_data.h"
 #include "game/data/product_land_data.h"
+#include "game/data/rows/table.h"
 #include "game/ui/layout.h"
 #include "game/village/game_hud.h"
 #include "game/village/map/nursery.h"
@@ -104,16 +105,26 @@ void Nursery::alertViewCallBack(int alertTag, int /*buttonIndex*/) {
 
 void Nursery::placeProduct(int landIndex) {
     const int slot = std::exchange(selectedSlot, -1);
-    const int egg = slot >= 0 ? getProductObjectIndex(slot) : -1;
-    ProductLand* habitat = ProductLand::at(landIndex);
-    // The egg stays when its creature could not be saved.
-    if (egg >= 0 && (habitat == nullptr ||
-                     ProductData::createProductInDatabase(app().eggs[egg]->productInfo.productid, false) != nullptr)) {
-        ProductData::removeProductData(egg, true);
-        removeChild(eggSprites[slot].get());
-        if (habitat != nullptr) habitat->loadNewProduct();
+    if (slot >= 0 && getProductObjectIndex(slot) >= 0) {
+        // A refusal leaves the egg hatched in its nest, as a cancel does.
+        static_cast<void>(saveTogether([&] { return hatchInto(slot, ProductLand::at(landIndex)); }));
     }
     resetProductAdd();
+}
+
+bool Nursery::hatchInto(int slot, ProductLand* habitat) {
+    // One commit, so that no cut leaves both the creature and its egg, to hatch twice, or a creature in no habitat.
+    const int egg = getProductObjectIndex(slot);
+    if (habitat != nullptr &&
+        (ProductData::createProductInDatabase(app().eggs[egg]->productInfo.productid, false) == nullptr ||
+         !habitat->loadNewProduct())) {
+        return false;
+    }
+    if (!ProductData::removeProductData(egg, true)) return false;
+    afterCommit([self = Weak<Nursery>(this), slot] {
+        if (self) self->removeChild(self->eggSprites[slot].get());
+    });
+    return true;
 }
 
 void Nursery::resetProductAdd() {

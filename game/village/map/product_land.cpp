@@ -5,6 +5,7 @@
 #include "engine/base/numbers.h"
 #include "game/app/constants.h"
 #include "game/data/product_land_data.h"
+#include "game/data/rows/table.h"
 #include "game/ui/layout.h"
 #include "game/village/game_hud.h"
 #include "game/village/game_node.h"
@@ -125,10 +126,15 @@ void ProductLand::resetProductAdd() {
     accepting = false;
 }
 
-void ProductLand::loadNewProduct() {
+bool ProductLand::loadNewProduct() {
     const int newest = static_cast<int>(app().products.size()) - 1;
-    ProductLandData::addProductInProductLand(newest, index);
-    showResident(newest);
+    if (!ProductLandData::addProductInProductLand(newest, index)) return false;
+    afterCommit([self = Weak<ProductLand>(this), creature = app().products[newest].get()] {
+        const auto& products = app().products;
+        const auto stored = std::ranges::find(products, creature, &std::unique_ptr<ProductData>::get);
+        if (self && stored != products.end()) self->showResident(static_cast<int>(stored - products.begin()));
+    });
+    return true;
 }
 
 bool ProductLand::claimsTouch() {

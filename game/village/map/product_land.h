@@ -21,8 +21,9 @@ public:
     /// Shows the habitat as a place for the hatched creature, and stops showing it.
     void setProductAdd();
     void resetProductAdd();
-    /// Takes in the newest creature.
-    void loadNewProduct();
+    /// Takes in the newest creature, within the caller's commit, and shows it there once that is kept. False when it
+    /// could not be saved.
+    [[nodiscard]] bool loadNewProduct();
 
 private:
     [[nodiscard]] ProductLandData& record() const;
