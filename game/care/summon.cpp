@@ -62,7 +62,7 @@ bool Summon::init() {
 }
 
 void Summon::removeFromParentAndCleanup(bool cleanup) {
-    const int goal = settings().getInt(kKeyGoalNo);
+    const int goal = goalBoxOnClose.value_or(settings().getInt(kKeyGoalNo));
     if (isSummonGoal(goal)) hud()->add(ShowGoal::create(goal), {.z = GameHud::kMessageZ});
     StorePanel::removeFromParentAndCleanup(cleanup);
 }
@@ -136,17 +136,22 @@ void Summon::buy10CallBack(const Node* sender) {
         showShortage({"Get Gems", "Buy Now"})->addCrossButton();
         return;
     }
+    const int goal = settings().getInt(kKeyGoalNo);
+    const bool closes = !ShowGoal::isGoalComplete();
     const bool bought = saveTogether([&] {
         if (const auto [resource, amount] = pairOf(offer->gemPrice); resource == ResourceId::Bucks) {
             ResourceEventsManager::getInstance().addEvent("gaeBuckSpend", kEventName, offer->summonName, amount);
         }
         if (!pay(*offer, offer->gemPrice)) return false;
         queueDraws(*offer, offer->creatureCount);
+        // The tutorial's steps are kept with the payment, so that it never asks again for a summon that was paid.
+        noteFirstSummon();
+        if (closes && isSummonGoal(goal)) ShowGoal::moveOnFrom(goal);
         return true;
     });
     if (!bought) return;
+    if (closes) goalBoxOnClose = goal;
     showDraws();
-    noteFirstSummon();
 }
 
 void Summon::buy1CallBack(const Node* sender) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/widgets/table_view.h"
@@ -42,6 +43,8 @@ private:
 
     std::vector<DBSummonInfo> offers;
     Weak<TableView> offerTable;
+    /// The goal whose box the panel's closing shows, once a purchase has moved the tutorial past it.
+    std::optional<int> goalBoxOnClose;
 };
 
 }  // namespace game

@@ -54,7 +54,11 @@ void ShowGoal::loadMessage() {
     Label* text = createLabel(kMessages[goalNumber - 1], 28);
     background->add(text->box({box.width - 75, box.height - 100})->align(Align::Left),
                     {.at = Vec2{box.width / 2, box.height - 120}, .name = "lblPowerValue"});
-    if (settings().getInt(kKeyGoalNo) == goalNumber) settings().setInt(kKeyGoalNo, goalNumber + 1);
+    moveOnFrom(goalNumber);
+}
+
+void ShowGoal::moveOnFrom(int goal) {
+    if (settings().getInt(kKeyGoalNo) == goal) settings().setInt(kKeyGoalNo, goal + 1);
 }
 
 void ShowGoal::loadCharacter() {

@@ -11,6 +11,8 @@ public:
     /// Null unless the goal is 1 to 7. The second number has no effect.
     static ShowGoal* create(int goal, int /*variant*/ = 0);
     static bool isGoalComplete();
+    /// Moves the tutorial past that goal, as showing its box does, unless it already is.
+    static void moveOnFrom(int goal);
 
     bool init(int goal);
 

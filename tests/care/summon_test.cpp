@@ -90,8 +90,9 @@ TEST(Summon, InTheTutorialAPurchaseClosesThePanel) {
     player.tap(test_support::Target("btn-summon.png").within(player.find("Arrow")->getParent()).within(summon));
     EXPECT_EQ(amountOf(ResourceId::Bucks), 50) << "the button and the card beneath it are one purchase";
     EXPECT_EQ(settings().getInt(kKeySummonGoalKey), 2);
+    EXPECT_EQ(settings().getInt(kKeyGoalNo), 4);
     EXPECT_EQ(player.find<Summon>(), nullptr);
-    EXPECT_NE(player.find<ShowGoal>(), nullptr);
+    EXPECT_NE(player.find<ShowGoal>(), nullptr) << "the box of the goal that the purchase met";
 }
 
 TEST(Summon, TakesNothingWhenThereIsNoCreatureToGive) {

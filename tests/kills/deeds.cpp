@@ -17,6 +17,7 @@ const std::vector<Deed>& everyDeed() {
         {"WatchVideo", atTheVideo, watchAVideo},
         {"VideoClaim", atAWatchedVideo, claimTheVideo},
         {"Summon", atTheSummonPanel, summonFive},
+        {"TutorialSummon", atTheTutorialSummon, summonInTheTutorial},
         {"Fuse", atTheFusionPanel, fuse},
         {"FusionInstant", atARunningFusion, finishTheFusionAtOnce},
         {"FusionClaim", atACompletedFusion, claimTheFusion},
