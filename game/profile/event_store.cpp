@@ -5,6 +5,7 @@
 #include "game/app/constants.h"
 #include "game/data/map_data.h"
 #include "game/data/rows/db_user_info.h"
+#include "game/data/rows/table.h"
 #include "game/profile/resource_events_manager.h"
 #include "game/profile/telemetry_format.h"
 
@@ -26,6 +27,11 @@ void EventStore::save() const {
 }
 
 void EventStore::add(const std::string& category, const std::string& action, int amount) {
+    // Within an action, the totals follow a refused commit back, so that no later save stores what was not spent.
+    whenUndone([this, formerTally = tally, formerSinceUpload = sinceUpload] {
+        tally = formerTally;
+        sinceUpload = formerSinceUpload;
+    });
     addTo(tally, category, action, amount);
     if (sinceUpload) addTo(*sinceUpload, category, action, amount);
 }

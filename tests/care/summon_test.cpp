@@ -1,17 +1,19 @@
 #include "game/care/summon.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/io/settings.h"
 #include "game/care/summon_rules.h"
 #include "game/data/resources.h"
 #include "game/events/reward_collect_panel.h"
 #include "game/events/show_goal.h"
+#include "game/profile/resource_events_manager.h"
 #include "game/shop/ad_view_panel.h"
 #include "game/shop/in_app_panel.h"
 #include "game/village/game_hud.h"
 #include "services/local/local_analytics.h"
 #include "tests/support/edited_assets.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/scenarios.h"
 
 namespace game {
@@ -22,6 +24,8 @@ using test_support::EditedAssets;
 using test_support::Player;
 using test_support::setAmount;
 using test_support::Veteran;
+using testing::AllOf;
+using testing::HasSubstr;
 
 Summon* openSummon(Player& player) {
     openPanel(PanelId::Summon);
@@ -93,6 +97,26 @@ TEST(Summon, InTheTutorialAPurchaseClosesThePanel) {
     EXPECT_EQ(settings().getInt(kKeyGoalNo), 4);
     EXPECT_EQ(player.find<Summon>(), nullptr);
     EXPECT_NE(player.find<ShowGoal>(), nullptr) << "the box of the goal that the purchase met";
+}
+
+TEST(Summon, ARefusedPaymentIsNotCountedInTheTelemetry) {
+    Veteran player;
+    setAmount(ResourceId::Bucks, 100);
+    openSummon(player);
+    player.log().allowErrors();
+    const std::string totals = settings().getString(ResourceEventsManager::kBuckEvents);
+    {
+        const test_support::FullDisk disk;
+        player.tap("elementalpack1.png");
+    }
+    EXPECT_EQ(amountOf(ResourceId::Bucks), 100);
+    EXPECT_EQ(settings().getString(ResourceEventsManager::kBuckEvents), totals);
+
+    // The next save of the totals holds only the purchase that was kept.
+    player.tap("elementalpack1.png");
+    EXPECT_EQ(amountOf(ResourceId::Bucks), 50);
+    EXPECT_THAT(settings().getString(ResourceEventsManager::kBuckEvents),
+                AllOf(HasSubstr("#gaeBuckSpendSummonCard$50#"), HasSubstr("#totalBucksSpend$50#")));
 }
 
 TEST(Summon, TakesNothingWhenThereIsNoCreatureToGive) {
