@@ -116,21 +116,22 @@ void DailyBonusPanel::addDailyBonusTimer(DailyBonus* cell) {
 }
 
 void DailyBonusPanel::updateTimerLabel() {
-    const int left = daily_calendar::countdown().tick();
-    if (left < 1) {
-        removeDailyBonusTimer();
-        return;
-    }
+    const int left = daily_calendar::countdown().tick([this] { removeDailyBonusTimer(); });
+    if (left < 1) return;
     timerLabel->setText(fmt::format("{:02} : {:02} : {:02}", left / kSecondsPerHour,
                                     left % kSecondsPerHour / kSecondsPerMinute, left % kSecondsPerMinute));
 }
 
 void DailyBonusPanel::removeDailyBonusTimer() {
-    unschedule(kCountdownTimer);
-    timerLabel->removeFromParent();
     daily_calendar::startNextDay();
-    if (DailyBonus* cell = nextCell()) cell->makeItAvailable();
-    offerNextDay();
+    // Within the commit of the countdown that ran out, and shown once that is kept. A refused one is tried again by the
+    // next frame.
+    afterCommit([this] {
+        unschedule(kCountdownTimer);
+        timerLabel->removeFromParent();
+        if (DailyBonus* cell = nextCell()) cell->makeItAvailable();
+        offerNextDay();
+    });
 }
 
 void DailyBonusPanel::checkInBtnAction() {

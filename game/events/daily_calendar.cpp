@@ -7,6 +7,7 @@
 #include "game/app/constants.h"
 #include "game/app/prelude.h"
 #include "game/app/time_units.h"
+#include "game/data/rows/table.h"
 
 namespace game::daily_calendar {
 namespace {
@@ -30,14 +31,21 @@ StoredCountdown countdown() {
 }
 
 void setVariablesForUpdate() {
-    // A game that was stopped in the middle of the last claim would otherwise keep a full calendar for ever.
-    if (collectedDay() == kDays) startOver();
-    countdown().catchUp(addDays);
+    // A game that was stopped in the middle of the last claim would otherwise keep a full calendar for ever. Starting
+    // over brings the countdown up to date as well.
+    if (collectedDay() == kDays) {
+        startOver();
+    } else {
+        countdown().catchUp(addDays);
+    }
 }
 
 void startNextDay() {
-    countdown().restart();
-    addDays(1);
+    static_cast<void>(saveTogether([] {
+        countdown().restart();
+        addDays(1);
+        return true;
+    }));
 }
 
 void collectNextDay() {
@@ -45,9 +53,12 @@ void collectNextDay() {
 }
 
 void startOver() {
-    countdown().restart();
-    settings().setInt(kKeyCurrentDayOfDailyBonus, 0);
-    settings().setInt(kKeyCollectedDailyBonusDay, 0);
+    static_cast<void>(saveTogether([] {
+        countdown().restart();
+        settings().setInt(kKeyCurrentDayOfDailyBonus, 0);
+        settings().setInt(kKeyCollectedDailyBonusDay, 0);
+        return true;
+    }));
 }
 
 }  // namespace game::daily_calendar

@@ -18,10 +18,11 @@ inline constexpr int kDays = 30;
 
 /// Counts the whole days since the last update, and takes the rest of that time off the countdown.
 void setVariablesForUpdate();
-/// For when the countdown has run out: one more day is due, and the countdown starts again.
+/// For when the countdown has run out: one more day is due, and the countdown starts again, in one commit or within
+/// the caller's (the commit of the tick that ran out).
 void startNextDay();
 void collectNextDay();
-/// Empties the calendar. Its first day falls due a day from now.
+/// Empties the calendar, in one commit or within the caller's. Its first day falls due a day from now.
 void startOver();
 
 }  // namespace game::daily_calendar

@@ -40,6 +40,7 @@ const std::vector<Deed>& everyDeed() {
         {"TavernSpeedUpAmidTicks", askedToHurryTheQuest, amidTicks(hurryTheQuest)},
         {"DailyBonusAmidTicks", atTheCalendar, amidTicks(checkInAndClaim)},
         {"Jigsaw", atTheLastPieceOfTheJigsaw, winTheJigsaw},
+        {"DailyBonusNextDay", atTheCalendarsLastSeconds, waitForTheCountdown},
         {"FreeRename", atTheProfile(false), rename},
         {"Rename", atTheProfile(true), renameForGems},
     };

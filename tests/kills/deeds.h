@@ -86,6 +86,10 @@ void claimTheFloor(Player& player);
 void claimTheBoss(Player& player);
 [[nodiscard]] Start atTheCalendar();
 void checkInAndClaim(Player& player);
+/// With every day claimed, a second before the countdown on screen brings the next.
+[[nodiscard]] Start atTheCalendarsLastSeconds();
+/// Until a countdown on screen has run out and what it brings is shown.
+void waitForTheCountdown(Player& player);
 [[nodiscard]] Start atATavernParty();
 void startTheQuest(Player& player);
 [[nodiscard]] Start askedToHurryTheQuest();

@@ -2,6 +2,7 @@
 #include "game/app/constants.h"
 #include "game/campaign/heroic_track_panel.h"
 #include "game/data/resources.h"
+#include "game/events/daily_calendar.h"
 #include "game/ui/zeku_score_bar.h"
 #include "tests/kills/deeds.h"
 #include "tests/support/campaign.h"
@@ -122,6 +123,18 @@ void checkInAndClaim(Player& player) {
     player.wait(0.6F);
     player.tap("Claim");
     player.wait(1);
+}
+
+Start atTheCalendarsLastSeconds() {
+    Start player = atTheCalendar();
+    checkInAndClaim(*player);
+    player->moveClock(daily_calendar::countdown().secondsLeft() - 1);
+    player->step();
+    return player;
+}
+
+void waitForTheCountdown(Player& player) {
+    player.wait(3);
 }
 
 Start atATavernParty() {

@@ -9,6 +9,7 @@
 #include "game/events/daily_calendar.h"
 #include "services/local/local_analytics.h"
 #include "tests/support/edited_assets.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/scenarios.h"
 
 namespace game {
@@ -98,6 +99,36 @@ TEST(DailyBonus, NeitherReopeningNorASetBackClockGivesMoreDays) {
         EXPECT_EQ(claimAll(player), 0);
     }
     EXPECT_EQ(daily_calendar::currentDay(), 2);
+}
+
+TEST(DailyBonus, ADayThatTheDiskRefusesIsNeitherKeptNorShownAndComesOnceItIsKept) {
+    Veteran player;
+    openCalendar(player);
+    ASSERT_EQ(claimAll(player), 1);
+    player.moveClock(daily_calendar::countdown().secondsLeft() - 1);
+    player.step();
+    const auto endsAt = [] {
+        return settings().getInt(kKeyLastDailyBonusUpdateTime) + settings().getInt(kKeyExtraSecondsDailyBonus);
+    };
+    const int due = endsAt();
+    const auto glowing = [&] {
+        return std::ranges::count_if(player.findAll("daily-bonus-glow.png"),
+                                     [](const engine::Node* glow) { return glow->hasActions(); });
+    };
+    player.log().allowErrors();
+    {
+        const FullDisk disk;
+        player.wait(2);
+    }
+    EXPECT_EQ(daily_calendar::currentDay(), 1);
+    EXPECT_EQ(endsAt(), due);
+    EXPECT_EQ(glowing(), 0);
+    EXPECT_TRUE(player.sees(containing("00 : 00 : 0"))) << player.screen();
+
+    player.step();
+    EXPECT_EQ(daily_calendar::currentDay(), 2);
+    EXPECT_EQ(glowing(), 1);
+    EXPECT_EQ(claimAll(player), 1);
 }
 
 TEST(DailyBonus, TheCalendarStartsOverADayAfterItsLastClaim) {
