@@ -5,6 +5,7 @@
 #include "engine/io/settings.h"
 #include "game/app/game_app.h"
 #include "game/app/time_units.h"
+#include "game/data/rows/table.h"
 
 namespace game {
 namespace {
@@ -49,10 +50,16 @@ long long FreeClaims::secondsToNext() {
     return kSecondsPerHour - secondsOnClock();
 }
 
-void FreeClaims::accrue() {
-    claims = std::min(claims + 1, kMost);
-    if (claims < kMost) restartClock();
-    store();
+bool FreeClaims::accrue() {
+    return saveTogether([this] {
+        whenUndone([this, before = claims] { claims = before; });
+        claims = std::min(claims + 1, kMost);
+        // The clock starts again with the count, or a power cut between them would give the hour's claim twice or
+        // not at all.
+        if (claims < kMost) restartClock();
+        store();
+        return true;
+    });
 }
 
 void FreeClaims::recordClaim() {

@@ -18,8 +18,9 @@ public:
     /// Below zero once a claim is due.
     [[nodiscard]] static long long secondsToNext();
 
-    /// Adds the claim that is due.
-    void accrue();
+    /// Adds the claim that is due, in one commit with the clock's restart. False when that is refused, which leaves
+    /// the claim due.
+    bool accrue();
     /// Records that a piece was claimed, which uses up a free claim if there is one.
     void recordClaim();
 

@@ -126,7 +126,8 @@ void JigsawMainNode::controllClaimButton() {
 
 void JigsawMainNode::updateTimeLabel() {
     if (FreeClaims::secondsToNext() < 0) {
-        freeClaims.accrue();
+        // Shown once it is kept. A refused claim is still due at the next tick.
+        if (!freeClaims.accrue()) return;
         controls->showPrice(false);
         controls->showFreeClaims(freeClaims.count());
     }

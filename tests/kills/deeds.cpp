@@ -41,6 +41,7 @@ const std::vector<Deed>& everyDeed() {
         {"DailyBonusAmidTicks", atTheCalendar, amidTicks(checkInAndClaim)},
         {"Jigsaw", atTheLastPieceOfTheJigsaw, winTheJigsaw},
         {"DailyBonusNextDay", atTheCalendarsLastSeconds, waitForTheCountdown},
+        {"JigsawFreeClaimDue", atTheJigsawsLastSeconds, waitForTheCountdown},
         {"FreeRename", atTheProfile(false), rename},
         {"Rename", atTheProfile(true), renameForGems},
     };

@@ -100,6 +100,8 @@ void claimTheQuest(Player& player);
 [[nodiscard]] Perform amidTicks(Perform deed);
 [[nodiscard]] Start atTheLastPieceOfTheJigsaw();
 void winTheJigsaw(Player& player);
+/// With fewer than five free claims, a second before the next is due.
+[[nodiscard]] Start atTheJigsawsLastSeconds();
 /// With a name typed in; the first change of name is free.
 [[nodiscard]] Reach atTheProfile(bool renamedBefore);
 void rename(Player& player);

@@ -3,6 +3,7 @@
 #include "game/campaign/heroic_track_panel.h"
 #include "game/data/resources.h"
 #include "game/events/daily_calendar.h"
+#include "game/events/free_claims.h"
 #include "game/ui/zeku_score_bar.h"
 #include "tests/kills/deeds.h"
 #include "tests/support/campaign.h"
@@ -187,6 +188,16 @@ Start atTheLastPieceOfTheJigsaw() {
     tapBuilding(*player, Building::Jigsaw);
     // Five free pieces and six paid ones leave one.
     for (int piece = 0; piece < 11; ++piece) player->tap("claim.png");
+    return player;
+}
+
+/// Two pieces claimed leave three free claims, so that the one due next starts the clock again.
+Start atTheJigsawsLastSeconds() {
+    Start player = veteranAt(2);
+    tapBuilding(*player, Building::Jigsaw);
+    for (int piece = 0; piece < 2; ++piece) player->tap("claim.png");
+    player->moveClock(FreeClaims::secondsToNext() - 1);
+    player->step();
     return player;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/io/settings.h"
 #include "game/events/jigsaw_main_node.h"
 #include "game/shop/in_app_panel.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/scenarios.h"
 
 namespace game {
@@ -78,6 +79,28 @@ TEST(Jigsaw, ClaimsAccrueByTheHourUpToFive) {
         EXPECT_EQ(player.sees(containing("1 claim in")), claims < 5);
         tapClose(player);
     }
+}
+
+TEST(Jigsaw, AClaimThatTheDiskRefusesIsNeitherKeptNorShownAndComesOnceItIsKept) {
+    Veteran player;
+    tapBuilding(player, Building::Jigsaw);
+    claim(player, 2);
+    player.moveClock(FreeClaims::secondsToNext() - 1);
+    player.step();
+    const int clock = settings().getInt("claimCapabilityKey");
+    player.log().allowErrors();
+    {
+        const FullDisk disk;
+        player.wait(3);
+    }
+    EXPECT_TRUE(player.sees("3/5")) << player.screen();
+    EXPECT_EQ(settings().getInt("jigsaw-freeclaimleft-key"), 3);
+    EXPECT_EQ(settings().getInt("claimCapabilityKey"), clock);
+
+    player.wait(1.1F);
+    EXPECT_TRUE(player.sees("4/5") && player.sees(containing("1 claim in"))) << player.screen();
+    EXPECT_EQ(settings().getInt("jigsaw-freeclaimleft-key"), 4);
+    EXPECT_GT(settings().getInt("claimCapabilityKey"), clock + kHour);
 }
 
 TEST(Jigsaw, AWindowGreetsAReturningPlayerAndClosesFromTheSides) {
