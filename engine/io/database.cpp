@@ -118,6 +118,10 @@ Database::Database(const std::string& path, Mode mode) {
     }
 }
 
+bool Database::isReadOnly() const {
+    return handle && sqlite3_db_readonly(handle.get(), "main") == 1;
+}
+
 bool Database::isIntact() {
     Statement check = prepare("PRAGMA quick_check(1)");
     return check.step() == Step::Row && check.textAt(0) == "ok";

@@ -84,6 +84,9 @@ public:
     explicit Database(const std::string& path, Mode mode = Mode::Create);
 
     [[nodiscard]] bool isOpen() const { return handle != nullptr; }
+    /// True when the file takes no writes: a read-only file from the open on, before anything is read, and a file that
+    /// SQLite reads but will not write, such as one of a later format, once it has been read.
+    [[nodiscard]] bool isReadOnly() const;
     /// False for a file that is damaged, or is no database at all. Opening alone does not find that out.
     [[nodiscard]] bool isIntact();
     /// True when the latest failure was another connection's lock.

@@ -204,6 +204,7 @@ struct Settings::Store {
 Settings::Settings(const std::string& path) : store(std::make_unique<Store>()) {
     Database& database = store->database = Database(path);
     if (!database.isOpen()) throw StartupError("cannot open the settings file " + path);
+    if (database.isReadOnly()) throw StartupError("cannot open the settings file " + path + " for writing");
     // Checked before anything is written, so that a damaged file stays as it is.
     if (!database.isIntact()) {
         if (database.wasBusy()) throw StartupError::heldByAnotherProgram(path);

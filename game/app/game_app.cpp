@@ -76,6 +76,7 @@ GameApp* GameApp::sharedApplication() {
 
 void GameApp::onLaunch() {
     runningApp = this;
+    openKeptSave();
     startServices();
     audio().playMusic(kReplaceSoundPath + "background.mp3");
     initVariable();

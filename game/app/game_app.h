@@ -130,6 +130,9 @@ private:
     static void recordLaunch();
     static void saveUserDataVariablesForTheFirstTime();
 
+    /// Opens a save that is already there and reads what the launch reads of it, so that one that cannot be used ends
+    /// the launch before anything is written or logged, and the data folder stays as it was.
+    void openKeptSave();
     static void createEditableCopyOfDatabaseIfNeeded();
     static void createEditableCopyOfDatabaseBinaryIfNeeded();
     void initializeDatabase();

@@ -1,7 +1,6 @@
 #include "game/app/game_app.h"
 
 #include <cstdio>
-#include <fstream>
 #include <utility>
 
 #include "engine/base/numbers.h"
@@ -64,17 +63,22 @@ void copyShippedDatabase(const std::string& path) {
     if (!files().replace(path, *bytes)) throw StartupError("Cannot write " + path);
 }
 
+StartupError cannotWrite(const std::string& path) {
+    return StartupError("Cannot write " + path + ": it is read-only or in use, or the disk is full");
+}
+
+/// Refuses a file that cannot be read whole or written before anything is written, rather than at its first write.
 std::unique_ptr<Database> openDatabase(const std::string& path) {
-    // Merely reading a read-only file would leave read-only log files beside it, which outlast mending it.
-    if (!std::fstream(path, std::ios::in | std::ios::out)) throw StartupError("Cannot open " + path + " for writing");
     auto database = std::make_unique<Database>(path, Database::Mode::Existing);
+    // Merely reading a read-only file would leave read-only log files beside it, which outlast mending it.
+    if (!database->isOpen() || database->isReadOnly()) throw StartupError("Cannot open " + path + " for writing");
     // Progress is worth a longer wait for another program's lock, such as a backup's, than a setting is.
     static_cast<void>(database->prepare("PRAGMA busy_timeout = 2000").step());
     if (!database->isIntact()) {
         if (database->wasBusy()) throw StartupError::heldByAnotherProgram(path);
         throw StartupError("Cannot open " + path + ": it is damaged");
     }
-    // Found out now, before anything is read or logged, rather than by the first write of the launch.
+    if (database->isReadOnly()) throw cannotWrite(path);
     if (!database->executeScript("BEGIN IMMEDIATE; ROLLBACK") && database->wasBusy()) {
         throw StartupError::heldByAnotherProgram(path);
     }
@@ -111,6 +115,13 @@ DBUserInfo newPlayer() {
 
 }  // namespace
 
+void GameApp::openKeptSave() {
+    if (!files().exists(savePath())) return;
+    saveDatabase = openDatabase(savePath());
+    reloadTanks();
+    static_cast<void>(selectOrFail<DBUserInfo>({}));
+}
+
 void GameApp::createEditableCopyOfDatabaseIfNeeded() {
     if (!files().exists(savePath())) copyShippedDatabase(savePath());
 }
@@ -123,7 +134,7 @@ void GameApp::createEditableCopyOfDatabaseBinaryIfNeeded() {
 
 void GameApp::initializeDatabase() {
     gameDataDatabase = openDatabase(gameDataPath());
-    saveDatabase = openDatabase(savePath());
+    if (!saveDatabase) saveDatabase = openDatabase(savePath());
     loadScoresFromDB();
 }
 
@@ -142,7 +153,7 @@ void GameApp::loadScoresFromDB() {
     // in one commit, and what a kill left owing is finished first.
     if (!saveDatabase->useWriteAheadLog() || !settings().joinTransactionsOf(*saveDatabase) ||
         !saveTogether(prepareSave)) {
-        throw StartupError("Cannot write " + savePath() + ": it is read-only or in use, or the disk is full");
+        throw cannotWrite(savePath());
     }
 
     ProductData::reloadProductData();

@@ -14,6 +14,7 @@
 #include "game/app/game_app.h"
 #include "game/data/resources.h"
 #include "tests/support/player.h"
+#include "tests/support/process.h"
 
 namespace game {
 namespace {
@@ -40,10 +41,12 @@ protected:
         player.quit();
     }
 
+    /// Nothing in the data folder is created, written, renamed or removed.
     void expectRefusedAndUntouched(const std::string& bytes, const std::string& reason) {
         player.dataFolder().write("scores.sqlite", bytes);
+        const std::string before = filesIn(player.dataFolder().path());
         expectLaunchFails(reason);
-        EXPECT_TRUE(saveBytes() == bytes);
+        EXPECT_EQ(filesIn(player.dataFolder().path()), before);
     }
 
     Player player;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
 
 #include "engine/io/database.h"
 #include "engine/io/files.h"
@@ -14,11 +15,16 @@ namespace {
 using testing::HasSubstr;
 
 const std::string kOffscreen = "SDL_VIDEODRIVER=offscreen";
+/// Permissions do not stop root, so a test of a read-only file launches the game as nobody.
+const Words kAsNobody = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
 
 class Program : public testing::Test {
 protected:
-    void expectRefusal(const Words& arguments, const std::string& reason, const std::string& video = kOffscreen) {
-        Process game(gameCommand({video, "XDG_DATA_HOME=" + home.path()}, arguments));
+    void expectRefusal(const Words& arguments, const std::string& reason, const std::string& video = kOffscreen,
+                       Words runner = {}) {
+        const Words command = gameCommand({video, "XDG_DATA_HOME=" + home.path()}, arguments);
+        runner.insert(runner.end(), command.begin(), command.end());
+        Process game(runner);
         EXPECT_EQ(game.finish(), 1) << reason;
         EXPECT_THAT(game.errors(), testing::AllOf(testing::StartsWith("glimmerdune: "), HasSubstr(reason)));
         EXPECT_EQ(std::ranges::count(game.errors(), '\n'), 1) << game.errors();
@@ -35,8 +41,16 @@ protected:
         EXPECT_EQ(game.stopWith(SIGTERM), 0) << game.errors();
     }
 
+    /// A launch that its files refuse, which must leave every file of the data folder as it was.
+    void expectRefusalAtTheFiles(const std::string& reason, const Words& runner = {}) {
+        const auto before = filesIn(data);
+        expectRefusal({"--size", "640x360"}, reason, kOffscreen, runner);
+        EXPECT_EQ(filesIn(data), before);
+    }
+
     TempFolder home;
-    engine::Files saved{home.path() + "glimmerdune", home.path()};
+    const std::string data = home.path() + "glimmerdune/";
+    engine::Files saved{data, home.path()};
 };
 
 TEST_F(Program, HelpAndVersionNeedNoDisplay) {
@@ -66,9 +80,8 @@ TEST_F(Program, UnusableSurroundingsGetOneClearLine) {
     expectRefusal({}, "display", "SDL_VIDEODRIVER=");
 
     home.write("glimmerdune/settings.sqlite", "this is no database");
-    expectRefusal({}, "is damaged");
+    expectRefusalAtTheFiles("is damaged");
     EXPECT_EQ(saved.read("settings.sqlite"), "this is no database");
-    EXPECT_FALSE(saved.exists("scores.sqlite"));
 }
 
 TEST_F(Program, ADamagedSaveEndsTheLaunchAndIsLeftAsItWas) {
@@ -80,23 +93,40 @@ TEST_F(Program, ADamagedSaveEndsTheLaunchAndIsLeftAsItWas) {
     }
 }
 
-TEST_F(Program, AFileThatAnotherProgramHoldsGetsOneClearLineAndIsLeftAsItWas) {
+TEST_F(Program, AFileThatAnotherProgramHoldsGetsOneClearLineAndChangesNothing) {
     playOnce();
     // Both transactions hold a file for writing; in the exclusive locking mode, for reading too.
     for (const char* file : {"scores.sqlite", "settings.sqlite"}) {
         for (const char* hold :
              {"BEGIN IMMEDIATE", "BEGIN EXCLUSIVE", "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE"}) {
             SCOPED_TRACE(std::string(file) + ", " + hold);
-            const std::string path = home.path() + "glimmerdune/" + file;
-            const std::optional<std::string> before = saved.read(file);
-            {
-                engine::Database other(path, engine::Database::Mode::Existing);
-                ASSERT_TRUE(other.executeScript(hold));
-                expectRefusal({"--size", "640x360"}, "Cannot use " + path + ": another program is using it");
-                ASSERT_TRUE(other.executeScript("COMMIT"));
-            }
-            EXPECT_TRUE(saved.read(file) == before);
+            const std::string path = data + file;
+            engine::Database other(path, engine::Database::Mode::Existing);
+            ASSERT_TRUE(other.executeScript(hold));
+            expectRefusalAtTheFiles("Cannot use " + path + ": another program is using it");
+            ASSERT_TRUE(other.executeScript("COMMIT"));
         }
+    }
+}
+
+TEST_F(Program, AReadOnlyFileGetsOneClearLineAndChangesNothing) {
+    namespace fs = std::filesystem;
+    constexpr fs::perms kReadOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    constexpr fs::perms kWritable =
+        kReadOnly | fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    playOnce();
+    // Everything else is nobody's to change.
+    for (const std::string& folder : {home.path(), data, data + "BinaryDatabase"}) {
+        fs::permissions(folder, fs::perms::all);
+    }
+    for (const char* file : {"analytics.log", "scores.sqlite", "settings.sqlite", "BinaryDatabase/scores.sqlite"}) {
+        fs::permissions(data + file, kWritable);
+    }
+    for (const auto& [file, reason] :
+         {std::pair{"scores.sqlite", "Cannot open "}, {"settings.sqlite", "cannot open the settings file "}}) {
+        fs::permissions(data + file, kReadOnly);
+        expectRefusalAtTheFiles(reason + data + file + " for writing", kAsNobody);
+        fs::permissions(data + file, kWritable);
     }
 }
 

@@ -70,6 +70,14 @@ Words gameCommand(const Words& environment, const Words& arguments) {
     return command;
 }
 
+std::string filesIn(const std::string& folder) {
+    const std::string listing =
+        "cd \"$0\" && find . \\( -type f -printf '%p %s %T@ ' -exec sha256sum {} ';' \\) -o -printf '%p\\n' | sort";
+    Process lister({"sh", "-c", listing, folder});
+    if (lister.finish() != 0) throw std::runtime_error("Cannot list " + folder + ": " + lister.errors());
+    return lister.output();
+}
+
 bool eventually(const std::function<bool()>& condition) {
     for (const std::time_t limit = std::time(nullptr) + kPatienceSeconds; std::time(nullptr) < limit;) {
         if (condition()) return true;

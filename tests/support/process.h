@@ -37,6 +37,10 @@ private:
 /// The command that starts the real game with "NAME=value" changes to the environment.
 [[nodiscard]] Words gameCommand(const Words& environment, const Words& arguments);
 
+/// Every file and folder below `folder`, and for each file its size, its time of change and a digest of its bytes.
+/// Another program reads them, since closing a file in this one would end the locks that it holds on that file.
+[[nodiscard]] std::string filesIn(const std::string& folder);
+
 /// Whether the condition comes true in real time, given a patience that suits a busy machine.
 [[nodiscard]] bool eventually(const std::function<bool()>& condition);
 
