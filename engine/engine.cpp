@@ -7,6 +7,7 @@
 
 #include "engine/actions/scheduler.h"
 #include "engine/audio/audio.h"
+#include "engine/base/event_watch.h"
 #include "engine/base/random.h"
 #include "engine/base/wall_clock.h"
 #include "engine/input/input.h"
@@ -114,6 +115,7 @@ void Engine::step(float seconds) {
     if (!state->spareWork.empty()) {
         const std::function<void()> work = std::move(state->spareWork.front());
         state->spareWork.pop_front();
+        const EventScope event("spare-frame work");
         work();
     }
 }
@@ -129,6 +131,16 @@ void Engine::stopFrames() {
 
 void Engine::startFrames() {
     state->stopped = false;
+}
+
+void Application::enterBackground() {
+    const EventScope event("going to the background");
+    onBackground();
+}
+
+void Application::enterForeground() {
+    const EventScope event("coming back to the foreground");
+    onForeground();
 }
 
 void inSpareFrame(std::function<void()> work) {

@@ -25,6 +25,10 @@ public:
     virtual void onLaunch() = 0;
     virtual void onBackground() = 0;
     virtual void onForeground() = 0;
+
+    /// How the host tells it of the background and the foreground, each as an event of its own.
+    void enterBackground();
+    void enterForeground();
 };
 
 /// The world around the engine. The desktop host passes the real thing and tests pass their own.

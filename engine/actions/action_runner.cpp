@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/actions/action_body.h"
+#include "engine/base/event_watch.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/progress_bar.h"
 
@@ -63,6 +64,7 @@ const Action* ActionRunner::advance(Node& node, double& seconds) {
 }
 
 void ActionRunner::perform(const Action& step, Node& node) {
+    const EventScope event("an action's call on the node", node.getName());
     if (step.kind == RemoveSelf) {
         node.removeFromParentAndCleanup(true);
     } else if (const auto body = step.body; body->callback) {  // The copy outlives a callback that stops its action.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/actions/scheduler.h"
+#include "engine/base/event_watch.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -95,6 +96,7 @@ void Timeline::stepTimer(RunningTimer& running, float seconds) {
     while (running.elapsed + kTimeTolerance >= timer.interval && isLive()) {
         running.elapsed -= timer.interval;
         running.stopped = !timer.repeats;
+        const EventScope event("the timer", timer.key);
         timer.callback(seconds);
         if (timer.interval <= kTimeTolerance) break;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/base/event_watch.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -31,6 +32,7 @@ std::vector<Input::Receiver> Input::receiversAt(Vec2 position) const {
 }
 
 void Input::touchDown(Vec2 position) {
+    const EventScope event("a touch down");
     touchCancel();
     touch = {position, position, position};
     const std::vector<Receiver> receivers = receiversAt(position);
@@ -52,6 +54,7 @@ void Input::touchMove(Vec2 position) {
 void Input::flush() {
     const std::optional<Vec2> position = std::exchange(pendingMove, std::nullopt);
     if (!position || *position == touch.position) return;
+    const EventScope event("a touch move");
     touch.previous = std::exchange(touch.position, *position);
     for (const Receiver& claim : std::vector(claims)) {
         if (claim.isListening() && !claim.node->isPaused() && claim.listener->moved) claim.listener->moved(touch);
@@ -59,12 +62,14 @@ void Input::flush() {
 }
 
 void Input::touchUp(Vec2 position) {
+    const EventScope event("a touch up");
     touchMove(position);
     flush();
     finishTouch(true);
 }
 
 void Input::touchCancel() {
+    const EventScope event("a touch cancelled");
     pendingMove.reset();
     finishTouch(false);
 }
@@ -79,6 +84,7 @@ void Input::finishTouch(bool completed) {
 }
 
 void Input::wheel(Vec2 position, float notches) {
+    const EventScope event("the wheel");
     std::vector<const Node*> covers;
     for (const Receiver& receiver : receiversAt(position)) {
         const Node* node = receiver.node.get();
@@ -93,6 +99,7 @@ void Input::wheel(Vec2 position, float notches) {
 }
 
 void Input::key(Key key) {
+    const EventScope event("a key");
     if (getKeyboardOwner() != nullptr) {
         if (key != Key::Backspace) {
             releaseKeyboard();
@@ -113,6 +120,7 @@ void Input::key(Key key) {
 }
 
 void Input::text(std::string_view typed) {
+    const EventScope event("typing");
     if (getKeyboardOwner() == nullptr) return;
     if (const auto insert = typing.insert) insert(typed);
 }

@@ -71,7 +71,7 @@ public:
         }
         // Callbacks may send more requests, so the finished ones leave the list first.
         for (const Request& request : takeFinished()) {
-            if (request.callback) request.callback(request.response);
+            deliverAnswer(request.callback, request.response);
         }
     }
 

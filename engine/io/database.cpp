@@ -5,6 +5,7 @@
 #include <iterator>
 #include <utility>
 
+#include "engine/base/event_watch.h"
 #include "engine/base/numbers.h"
 
 namespace engine {
@@ -16,9 +17,32 @@ constexpr int kBusyTimeoutMs = 250;
 constexpr int kCheckpointFrames = 1000;
 constexpr int kDeferredCheckpointFrames = 8000;
 
+/// How much of a statement a watcher is shown.
+constexpr std::size_t kWriteShown = 240;
+
 int openFlags(Database::Mode mode) {
     if (mode == Database::Mode::ReadOnly) return SQLITE_OPEN_READONLY;
     return SQLITE_OPEN_READWRITE | (mode == Database::Mode::Create ? SQLITE_OPEN_CREATE : 0);
+}
+
+/// A write as it ran, with its values.
+std::string shownWrite(sqlite3_stmt* statement) {
+    char* expanded = sqlite3_expanded_sql(statement);
+    std::string text = expanded != nullptr ? expanded : sqlite3_sql(statement);
+    sqlite3_free(expanded);
+    return text;
+}
+
+/// Tells the watcher of a commit that changed rows: the open transaction's writes, or one write on its own.
+void reportCommit(sqlite3* connection, std::vector<std::string> writes) {
+    if (!writes.empty()) noteCommit(sqlite3_db_filename(connection, "main"), std::move(writes));
+}
+
+/// Keeps a write that changed rows for the watcher, cut short; outside a transaction it is a commit of its own.
+void noteWrite(ConnectionLedger& ledger, sqlite3* connection, std::string write) {
+    if (write.size() > kWriteShown) write = write.substr(0, kWriteShown) + "...";
+    ledger.writes.push_back(std::move(write));
+    if (ledger.depth == 0) reportCommit(connection, std::exchange(ledger.writes, {}));
 }
 
 }  // namespace
@@ -29,14 +53,26 @@ void Statement::Finalize::operator()(sqlite3_stmt* statement) const {
 
 Step Statement::step() {
     if (handle && !bindingFailed) {
-        switch (sqlite3_step(handle.get())) {
+        switch (stepWatched()) {
             case SQLITE_ROW: return Step::Row;
             case SQLITE_DONE: return Step::Done;
             default: break;
         }
     }
-    ++*failures;
+    ++ledger->failures;
     return Step::Failed;
+}
+
+int Statement::stepWatched() {
+    sqlite3_stmt* statement = handle.get();
+    if (!detail::eventsWatched || sqlite3_stmt_readonly(statement) != 0) return sqlite3_step(statement);
+    sqlite3* connection = sqlite3_db_handle(statement);
+    const std::int64_t changesBefore = sqlite3_total_changes64(connection);
+    const int result = sqlite3_step(statement);
+    if (result == SQLITE_DONE && sqlite3_total_changes64(connection) != changesBefore) {
+        noteWrite(*ledger, connection, shownWrite(statement));
+    }
+    return result;
 }
 
 bool Statement::run() {
@@ -142,7 +178,7 @@ bool Database::useWriteAheadLog() {
 }
 
 int Database::checkpointAfterCommit(void* ledger, sqlite3* connection, const char* file, int frames) {
-    const bool deferred = static_cast<const Ledger*>(ledger)->durability == Durability::Deferred;
+    const bool deferred = static_cast<const ConnectionLedger*>(ledger)->durability == Durability::Deferred;
     if (frames >= (deferred ? kDeferredCheckpointFrames : kCheckpointFrames)) {
         // Passive: it takes what no reader still needs, and a failure leaves the log for the next commit.
         sqlite3_wal_checkpoint_v2(connection, file, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
@@ -161,7 +197,13 @@ void Database::syncCommits(bool sync) {
 }
 
 bool Database::executeScript(const std::string& sql) {
-    if (handle && sqlite3_exec(handle.get(), sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    const std::int64_t changesBefore = detail::eventsWatched && handle ? sqlite3_total_changes64(handle.get()) : 0;
+    if (handle && sqlite3_exec(handle.get(), sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) {
+        if (detail::eventsWatched && sqlite3_total_changes64(handle.get()) != changesBefore) {
+            noteWrite(*ledger, handle.get(), sql);
+        }
+        return true;
+    }
     ++ledger->failures;
     return false;
 }
@@ -201,7 +243,7 @@ void Database::whenCommitted(std::function<void()> then) {
 Statement Database::compile(std::string_view sql) {
     sqlite3_stmt* prepared = nullptr;
     if (handle) sqlite3_prepare_v2(handle.get(), sql.data(), static_cast<int>(sql.size()), &prepared, nullptr);
-    return {prepared, &ledger->failures};
+    return {prepared, ledger.get()};
 }
 
 Transaction::Transaction(Database& target, Durability durability)
@@ -209,10 +251,11 @@ Transaction::Transaction(Database& target, Durability durability)
       failuresBefore(target.ledger->failures),
       undosBefore(target.ledger->undos.size()),
       afterCommitBefore(target.ledger->afterCommit.size()),
+      writesBefore(target.ledger->writes.size()),
       pending(begin(target, durability)) {}
 
 bool Transaction::begin(Database& target, Durability durability) {
-    Database::Ledger& ledger = *target.ledger;
+    ConnectionLedger& ledger = *target.ledger;
     if (ledger.depth > 0) {
         // What must be kept cannot wait on a commit that a power cut may lose.
         if (durability == Durability::Synced && ledger.durability == Durability::Deferred) return false;
@@ -234,8 +277,9 @@ Transaction::~Transaction() {
     // This fails only when the error that brought us here has already undone everything.
     static_cast<void>(database.executeScript("ROLLBACK TO scope; RELEASE scope"));
     close();
-    Database::Ledger& ledger = *database.ledger;
+    ConnectionLedger& ledger = *database.ledger;
     ledger.afterCommit.resize(afterCommitBefore);
+    ledger.writes.resize(writesBefore);
     // Taken off first, since an undo may run a transaction of its own.
     const auto first = ledger.undos.begin() + static_cast<std::ptrdiff_t>(undosBefore);
     std::vector<std::function<void()>> undos(std::make_move_iterator(first),
@@ -247,9 +291,10 @@ Transaction::~Transaction() {
 bool Transaction::commit() {
     if (!pending || database.ledger->failures != failuresBefore || !database.execute("RELEASE scope")) return false;
     close();
-    Database::Ledger& ledger = *database.ledger;
+    ConnectionLedger& ledger = *database.ledger;
     if (ledger.depth > 0) return true;
     ledger.undos.clear();
+    reportCommit(database.handle.get(), std::exchange(ledger.writes, {}));
     for (const auto& then : std::exchange(ledger.afterCommit, {})) then();
     return true;
 }

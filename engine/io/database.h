@@ -25,6 +25,19 @@ enum class Durability {
     Deferred,
 };
 
+/// What the open transactions of a connection have to answer for. Apart, so that it stays where it is when a Database
+/// moves.
+struct ConnectionLedger {
+    int failures = 0;
+    int depth = 0;
+    std::vector<std::function<void()>> undos;
+    std::vector<std::function<void()>> afterCommit;
+    /// How the outermost open transaction commits.
+    Durability durability = Durability::Synced;
+    /// The statements of the open transaction that changed rows, while events are watched.
+    std::vector<std::string> writes;
+};
+
 /// One prepared SQL statement. If it could not be prepared, or a value could not be bound, its steps fail.
 class Statement {
 public:
@@ -58,17 +71,19 @@ private:
         void operator()(sqlite3_stmt* statement) const;
     };
 
-    Statement(sqlite3_stmt* prepared, int* failures) : handle(prepared), failures(failures) {}
+    Statement(sqlite3_stmt* prepared, ConnectionLedger* ledger) : handle(prepared), ledger(ledger) {}
 
     void bindNext(int value) { bindNext(std::int64_t{value}); }
     void bindNext(std::int64_t value);
     void bindNext(double value);
     void bindNext(std::string_view value);
     void noteBinding(int result);
+    /// Runs a step, and notes it when it changed rows while events are watched.
+    int stepWatched();
 
     std::unique_ptr<sqlite3_stmt, Finalize> handle;
-    /// The connection's count of failed steps.
-    int* failures;
+    /// The connection's, which counts failed steps.
+    ConnectionLedger* ledger;
     int boundCount = 0;
     bool bindingFailed = false;
 };
@@ -130,16 +145,6 @@ private:
     struct Close {
         void operator()(sqlite3* connection) const;
     };
-    /// What the open transactions have to answer for. Apart, so that it stays where it is when a Database moves.
-    struct Ledger {
-        int failures = 0;
-        int depth = 0;
-        std::vector<std::function<void()>> undos;
-        std::vector<std::function<void()>> afterCommit;
-        /// How the outermost open transaction commits.
-        Durability durability = Durability::Synced;
-    };
-
     Statement compile(std::string_view sql);
     /// Whether commits from now on wait for the disk. Only outside a transaction.
     void syncCommits(bool sync);
@@ -149,7 +154,7 @@ private:
     static int checkpointAfterCommit(void* ledger, sqlite3* connection, const char* file, int frames);
 
     std::unique_ptr<sqlite3, Close> handle;
-    std::unique_ptr<Ledger> ledger = std::make_unique<Ledger>();
+    std::unique_ptr<ConnectionLedger> ledger = std::make_unique<ConnectionLedger>();
     /// Whether commits wait for the disk, outside a deferred transaction.
     bool syncing = false;
 };
@@ -177,6 +182,7 @@ private:
     int failuresBefore;
     std::size_t undosBefore;
     std::size_t afterCommitBefore;
+    std::size_t writesBefore;
     bool pending;
 };
 

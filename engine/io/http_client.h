@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/base/event_watch.h"
+
 namespace engine {
 
 struct HttpResponse {
@@ -23,6 +25,12 @@ public:
     /// Delivers the answers that have arrived. The engine calls it once a frame.
     virtual void poll() = 0;
 };
+
+/// How a client hands an answer to its callback, as an event of its own.
+inline void deliverAnswer(const HttpClient::Callback& callback, const HttpResponse& response) {
+    const EventScope event("a network answer");
+    if (callback) callback(response);
+}
 
 /// The running engine's client.
 HttpClient& http();

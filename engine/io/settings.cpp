@@ -9,6 +9,7 @@
 #include <utility>
 #include <variant>
 
+#include "engine/base/event_watch.h"
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"
 #include "engine/base/startup_error.h"
@@ -156,7 +157,9 @@ struct Settings::Store {
         return true;
     }
 
+    /// Finishes the host's commit that kept the owed keys, as part of it.
     bool copy(Durability durability) {
+        const FollowUpCommits followUp;
         const bool copied = writeOwed(database, "settings", durability);
         if (copied) {
             copyFailing = false;
@@ -174,6 +177,7 @@ struct Settings::Store {
     }
 
     bool clearOwed(Durability durability) {
+        const FollowUpCommits followUp;
         Transaction clearing(*host, durability);
         return host->execute(fmt::format("DELETE FROM {}", kOwedTable)) && clearing.commit();
     }

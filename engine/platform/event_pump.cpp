@@ -62,9 +62,9 @@ void EventPump::setBackground(bool background) {
     inBackground = background;
     if (background) {
         receiver.touchCancel();
-        game.onBackground();
+        game.enterBackground();
     } else {
-        game.onForeground();
+        game.enterForeground();
     }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "tests/support/commit_watch.h"
 #include "tests/support/fakes.h"
 #include "tests/support/log_watch.h"
 #include "tests/support/target.h"
@@ -113,7 +114,8 @@ public:
     [[nodiscard]] ManualClock& clock() const { return *manualClock; }
     [[nodiscard]] RecordingAudio& audio() const { return *recordingAudio; }
     [[nodiscard]] RecordingHttp& http() const { return *recordingHttp; }
-    /// A logged error fails the test unless `log().expectError("...")` came first.
+    /// A logged error fails the test unless `log().expectError("...")` came first. So does an event that commits to
+    /// the files more than once (`CommitWatch`).
     [[nodiscard]] LogWatch& log() { return logWatch; }
     [[nodiscard]] const TempFolder& dataFolder() const { return folder; }
     [[nodiscard]] engine::Engine& getEngine() const { return *runningEngine; }
@@ -135,6 +137,7 @@ private:
 
     LogWatch logWatch;
     TempFolder folder;
+    CommitWatch commitWatch{folder.path()};
     std::shared_ptr<ManualClock> manualClock;
     std::shared_ptr<RecordingAudio> recordingAudio;
     std::shared_ptr<RecordingHttp> recordingHttp;

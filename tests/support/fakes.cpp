@@ -60,9 +60,7 @@ void RecordingHttp::get(const std::string& url, Callback callback) {
 
 void RecordingHttp::poll() {
     if (stalls) return;
-    for (const Callback& callback : std::exchange(inFlight, {})) {
-        if (callback) callback(answer);
-    }
+    for (const Callback& callback : std::exchange(inFlight, {})) engine::deliverAnswer(callback, answer);
 }
 
 bool namesFile(std::string_view path, std::string_view file) {

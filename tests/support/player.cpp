@@ -91,11 +91,11 @@ void Player::relaunchAfterKill(const Preparation& prepare) {
 }
 
 void Player::background() {
-    run->app->onBackground();
+    run->app->enterBackground();
 }
 
 void Player::foreground() {
-    run->app->onForeground();
+    run->app->enterForeground();
     step();
 }
 
