@@ -47,7 +47,7 @@ void EventScope::close() {
 
 void commitsApartBecause(std::string_view reason) {
     Watch& state = watch();
-    if (!state.inEvent) return;
+    if (!state.inEvent || state.event.apartBecause.find(reason) != std::string::npos) return;
     if (!state.event.apartBecause.empty()) state.event.apartBecause += "; ";
     state.event.apartBecause += reason;
 }
@@ -60,9 +60,11 @@ FollowUpCommits::~FollowUpCommits() {
     --watch().followUps;
 }
 
-void noteCommit(std::string file, std::vector<std::string> writes) {
+void noteCommit(Commit commit) {
     Watch& state = watch();
-    if (state.inEvent) state.event.commits.push_back({std::move(file), std::move(writes), state.followUps > 0});
+    if (!state.inEvent) return;
+    commit.followUp = state.followUps > 0;
+    state.event.commits.push_back(std::move(commit));
 }
 
 }  // namespace engine

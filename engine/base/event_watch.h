@@ -11,6 +11,8 @@ namespace engine {
 struct Commit {
     std::string file;
     std::vector<std::string> writes;
+    /// Left to a later commit to reach the disk, as only bookkeeping is, which stands on its own.
+    bool deferred = false;
     /// Part of the commit before it (the settings' copy of what a save's commit kept), not one of its own.
     bool followUp = false;
 };
@@ -67,6 +69,6 @@ public:
 };
 
 /// For the files: a commit that changed rows, while a watcher is installed.
-void noteCommit(std::string file, std::vector<std::string> writes);
+void noteCommit(Commit commit);
 
 }  // namespace engine

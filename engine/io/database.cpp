@@ -34,8 +34,11 @@ std::string shownWrite(sqlite3_stmt* statement) {
 }
 
 /// Tells the watcher of a commit that changed rows: the open transaction's writes, or one write on its own.
-void reportCommit(sqlite3* connection, std::vector<std::string> writes) {
-    if (!writes.empty()) noteCommit(sqlite3_db_filename(connection, "main"), std::move(writes));
+void reportCommit(sqlite3* connection, std::vector<std::string> writes, Durability durability = Durability::Synced) {
+    if (writes.empty()) return;
+    noteCommit({.file = sqlite3_db_filename(connection, "main"),
+                .writes = std::move(writes),
+                .deferred = durability == Durability::Deferred});
 }
 
 /// Keeps a write that changed rows for the watcher, cut short; outside a transaction it is a commit of its own.
@@ -290,11 +293,12 @@ Transaction::~Transaction() {
 
 bool Transaction::commit() {
     if (!pending || database.ledger->failures != failuresBefore || !database.execute("RELEASE scope")) return false;
-    close();
     ConnectionLedger& ledger = *database.ledger;
+    const Durability durability = ledger.durability;
+    close();
     if (ledger.depth > 0) return true;
     ledger.undos.clear();
-    reportCommit(database.handle.get(), std::exchange(ledger.writes, {}));
+    reportCommit(database.handle.get(), std::exchange(ledger.writes, {}), durability);
     for (const auto& then : std::exchange(ledger.afterCommit, {})) then();
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/event_watch.h"
 #include "engine/base/random.h"
 #include "game/body/product_body.h"
 #include "game/campaign/battle_modes.h"
@@ -189,7 +190,10 @@ void HeroicTrackPanel::setVariablesForUpdate() {
     // A day that passed and the one that the odd hours bring are one commit, with one wait for the disk.
     heroic_track::countdown().catchUp(
         [this](int days) {
-            if (days >= 1) resetOpponentZozo();
+            if (days < 1) return;
+            // Whole on its own, whatever the touch that opened the track did before.
+            engine::commitsApartBecause("a day that time brings to the Heroic Track commits as one");
+            resetOpponentZozo();
         },
         [this] { resetTimer(); });
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/event_watch.h"
 #include "engine/base/numbers.h"
 #include "game/app/time_units.h"
 #include "game/data/map_data.h"
@@ -36,6 +37,8 @@ void earn(int& total, int rate, long long seconds) {
 void startIdleReward(int now) {
     const auto position = MapData::getCurrentMapData();
     if (!position || position->myBattle->last_time_collect != kNotEarning) return;
+    // Started when first shown, after the win that opened the battle: a cut between starts it at the next showing.
+    engine::commitsApartBecause("the idle reward starts earning when it is first shown");
     position->myBattle->last_time_collect = now;
     position->myBattle->updateDatabase();
 }

@@ -8,6 +8,7 @@
 #include "game/campaign/opponents.h"
 #include "game/campaign/tower_oblivion.h"
 #include "game/data/map_data.h"
+#include "game/data/rows/table.h"
 #include "game/ui/beckoning.h"
 
 namespace game {
@@ -20,8 +21,12 @@ constexpr int kBattlesWhileNew = 5;
 int takeUnlockedIndex() {
     if (!settings().getBool(kKeyNewBattleUnlocked)) return 0;
     const int index = settings().getInt(kKeyNewUnlockingBattleIndex);
-    settings().setInt(kKeyNewUnlockingBattleIndex, 0);
-    settings().setBool(kKeyNewBattleUnlocked, false);
+    // Both keys at once, so that a cut cannot leave the news half told.
+    static_cast<void>(saveTogether([] {
+        settings().setInt(kKeyNewUnlockingBattleIndex, 0);
+        settings().setBool(kKeyNewBattleUnlocked, false);
+        return true;
+    }));
     return index;
 }
 

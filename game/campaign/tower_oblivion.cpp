@@ -11,6 +11,7 @@
 #include "game/campaign/tower_oblivion_panel.h"
 #include "game/campaign/tower_rules.h"
 #include "game/data/product_data.h"
+#include "game/data/rows/table.h"
 #include "game/profile/zeku_networking.h"
 #include "game/village/game_hud.h"
 
@@ -103,10 +104,13 @@ int TowerOblivion::loadBattleData() {
 }
 
 void TowerOblivion::createFightDetails() const {
-    DBMyFighter::deleteOpponentDatabase();
-    for (int slot = 0; slot < kTeamSize; ++slot) {
-        ProductData::createOpponentFighterInDatabase(getFighterProductId(), getFighterLevel(), kTowerId);
-    }
+    // Dealt anew for each fight, like the campaign's: no wait for the disk.
+    saveBookkeeping([this] {
+        DBMyFighter::deleteOpponentDatabase();
+        for (int slot = 0; slot < kTeamSize; ++slot) {
+            ProductData::createOpponentFighterInDatabase(getFighterProductId(), getFighterLevel(), kTowerId);
+        }
+    });
 }
 
 std::string TowerOblivion::getResourcesRewardAmount() {

@@ -1,3 +1,4 @@
+#include "engine/base/event_watch.h"
 #include "engine/io/settings.h"
 #include "game/campaign/campaign_progress.h"
 #include "game/campaign/heroic_track_panel.h"
@@ -41,6 +42,8 @@ Button* createModeEntry(const BttleDetails& mode) {
 bool announce(int unlockBattleId, std::string_view shownKey, std::string_view message, int alertTag) {
     if (currentBattleId() != unlockBattleId || settings().getBool(shownKey)) return false;
     AlertView::ask("Hurrah !!!", message, {"Ok"}, nullptr, alertTag);
+    // Marked once it is shown, after the win that opened the map: a cut between only shows it again.
+    engine::commitsApartBecause("an unlocking is announced until it has been shown");
     settings().setBool(shownKey, true);
     return true;
 }

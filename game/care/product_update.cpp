@@ -71,12 +71,17 @@ void ProductUpdate::removeFromParentAndCleanup(bool cleanup) {
 }
 
 void ProductUpdate::updateCallBack() {
+    const bool stepOpen = isUpgradeStepOpen(kKeyProductUpdateGoalKey);
     if (Resources::checkResourceAvailable(creature->updatePrice, false)) {
         levelUp();
     } else {
         explainShortage();
     }
-    checkTutorial();
+    if (stepOpen) checkTutorial();
+}
+
+bool ProductUpdate::passesTutorialLevel() const {
+    return isUpgradeStepOpen(kKeyProductUpdateGoalKey) && creature->myFighter.fighter_level > kTutorialLevel;
 }
 
 void ProductUpdate::levelUp() {
@@ -86,6 +91,8 @@ void ProductUpdate::levelUp() {
             Resources::getAmountResource(creature->updatePrice, ResourceId::Food));
         if (!Resources::sharedManager().addResourceForBuy(creature->updatePrice)) return false;
         raiseLevel(*creature);
+        // The tutorial's step is done with the level that it asked for, or a cut could leave it asking again.
+        if (passesTutorialLevel()) completeUpgradeStep(kKeyProductUpdateGoalKey);
         return true;
     });
     if (!raised) return;
@@ -112,7 +119,7 @@ void ProductUpdate::explainShortage() {
 }
 
 void ProductUpdate::checkTutorial() {
-    if (!isUpgradeStepOpen(kKeyProductUpdateGoalKey) || creature->myFighter.fighter_level <= kTutorialLevel) return;
+    if (creature->myFighter.fighter_level <= kTutorialLevel) return;
     completeUpgradeStep(kKeyProductUpdateGoalKey);
     removeTutorialHand(sheet->levelUpButton);
     ensureCrossButton();

@@ -43,6 +43,9 @@ private:
     void updateCallBack();
     void levelUp();
     void explainShortage();
+    /// Whether the tutorial's step is open and this creature is past the level that it asks for.
+    [[nodiscard]] bool passesTutorialLevel() const;
+    /// Once the step is done, leads the player out.
     void checkTutorial();
     void evolveCallBack();
     void showEvolution();

@@ -4,6 +4,7 @@
 #include "game/battle/fight_dragon_auto.h"
 #include "game/data/map_data.h"
 #include "game/data/number_entries.h"
+#include "game/data/rows/table.h"
 #include "game/devtools/single_slot.h"
 #include "game/village/game_hud.h"
 
@@ -108,10 +109,13 @@ void SimFight::loadOwnedFighter() {
 void SimFight::loadOpponentFighter() {
     if (!selectedBattle) return;
     const auto pieces = GameApp::componentsSeparatedByString(selectedBattle->opponents, ";");
-    for (std::size_t k = 0; k < pieces.size() && k < opponentSlots.size(); ++k) {
-        if (const auto opponent = createOpponent(pieces[k], selectedBattle->battle_id))
-            opponentSlots[k]->addProduct(*opponent);
-    }
+    // Dealt from the catalogue, as the campaign's are.
+    saveBookkeeping([&] {
+        for (std::size_t k = 0; k < pieces.size() && k < opponentSlots.size(); ++k) {
+            if (const auto opponent = createOpponent(pieces[k], selectedBattle->battle_id))
+                opponentSlots[k]->addProduct(*opponent);
+        }
+    });
 }
 
 void SimFight::loadFightInfo() {

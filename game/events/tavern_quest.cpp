@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/event_watch.h"
 #include "engine/base/numbers.h"
 #include "engine/io/settings.h"
 #include "game/data/product_data.h"
@@ -60,9 +61,13 @@ bool TavernQuest::isTavernQuestUnlocked() {
 }
 
 void TavernQuest::releaseAllTroopUsedInQuest(int questId) {
-    for (ProductData* creature : ProductData::sortAllProductData(1)) {
-        if (busyMarkerOf(*creature) == questId) setBusyMarker(*creature, kNoQuest);
-    }
+    // The whole party at once, or within the caller's commit.
+    static_cast<void>(saveTogether([questId] {
+        for (ProductData* creature : ProductData::sortAllProductData(1)) {
+            if (busyMarkerOf(*creature) == questId) setBusyMarker(*creature, kNoQuest);
+        }
+        return true;
+    }));
 }
 
 void TavernQuest::setTimer(Label* label, int seconds) {
@@ -108,12 +113,20 @@ void TavernQuest::loadQuestInfos() {
 
 /// A game that ended with the picker open has left creatures marked for a quest that never started.
 void TavernQuest::releaseStrandedTroops() const {
-    for (ProductData* creature : ProductData::sortAllProductData(1)) {
-        const auto holdsCreature = [questId = busyMarkerOf(*creature)](const TavernQuestInfo& quest) {
-            return quest.myQuestInfo.quest_id == questId;
-        };
-        if (isBusy(*creature) && std::ranges::none_of(questInfos, holdsCreature)) setBusyMarker(*creature, kNoQuest);
-    }
+    static_cast<void>(saveTogether([this] {
+        for (ProductData* creature : ProductData::sortAllProductData(1)) {
+            const auto holdsCreature = [questId = busyMarkerOf(*creature)](const TavernQuestInfo& quest) {
+                return quest.myQuestInfo.quest_id == questId;
+            };
+            if (isBusy(*creature) && std::ranges::none_of(questInfos, holdsCreature)) {
+                // Every opening frees them, so a cut before this, after the day that the opening brought, loses
+                // nothing.
+                engine::commitsApartBecause("the tavern frees stranded creatures at every opening");
+                setBusyMarker(*creature, kNoQuest);
+            }
+        }
+        return true;
+    }));
 }
 
 void TavernQuest::loadQuestTable() {
@@ -197,7 +210,12 @@ void TavernQuest::updateRows() {
 }
 
 void TavernQuest::resetQuest() {
-    if (popup && popup->isInScene()) popup->abandon();
+    if (popup && popup->isInScene()) {
+        // After the new day's commit: a cut between leaves the picker's creatures marked for a quest that never
+        // started, which the next opening frees.
+        engine::commitsApartBecause("the tavern frees stranded creatures at every opening");
+        popup->abandon();
+    }
     loadQuestInfos();
     showNewList();
 }

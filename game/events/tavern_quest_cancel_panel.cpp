@@ -15,8 +15,12 @@ bool TavernQuestCancelPanel::init(TavernQuestInfo* quest, int index) {
 }
 
 void TavernQuestCancelPanel::yesButtonCallBack() {
-    if (!TavernQuestInfo::deleteDatabase(questInfo->myQuestInfo.my_quest_id)) return;
-    TavernQuest::releaseAllTroopUsedInQuest(questInfo->questInfo.quest_id);
+    const bool cancelled = saveTogether([this] {
+        if (!TavernQuestInfo::deleteDatabase(questInfo->myQuestInfo.my_quest_id)) return false;
+        TavernQuest::releaseAllTroopUsedInQuest(questInfo->questInfo.quest_id);
+        return true;
+    });
+    if (!cancelled) return;
     questInfo->myQuestInfo = {};
     closeWithChange();
 }

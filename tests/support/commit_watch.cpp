@@ -23,16 +23,17 @@ CommitWatch::~CommitWatch() {
 }
 
 void CommitWatch::check(const engine::WatchedEvent& event) const {
-    const auto apart =
-        std::ranges::count_if(event.commits, [](const engine::Commit& commit) { return !commit.followUp; });
+    // Bookkeeping stands on its own, whatever is cut after it.
+    const auto apart = std::ranges::count_if(
+        event.commits, [](const engine::Commit& commit) { return !commit.followUp && !commit.deferred; });
     if (apart <= 1 || !event.apartBecause.empty()) return;
     std::string message =
         fmt::format("{} committed {} times apart, which a cut between them would leave half done:", event.name, apart);
     for (const engine::Commit& commit : event.commits) {
         const std::string_view file =
             commit.file.starts_with(folder) ? std::string_view(commit.file).substr(folder.size()) : commit.file;
-        message +=
-            fmt::format("\n  {}{}: {}", file, commit.followUp ? " (following)" : "", fmt::join(commit.writes, "; "));
+        const char* kind = commit.followUp ? " (following)" : commit.deferred ? " (bookkeeping)" : "";
+        message += fmt::format("\n  {}{}: {}", file, kind, fmt::join(commit.writes, "; "));
     }
     fail(message);
 }
