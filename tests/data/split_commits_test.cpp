@@ -59,6 +59,11 @@ TEST(SplitCommits, OneCommitOrCommitsApartForAReasonPass) {
              }));
          }},
         {"a setting, whose copy follows", [] { engine::settings().setInt("testSplit", 5); }},
+        {"bookkeeping beside a payment",
+         [] {
+             saveBookkeeping([] { engine::settings().setInt("testSeen", 1); });
+             EXPECT_TRUE(Resources::sharedManager().addResource(ResourceId::Coins, -1));
+         }},
         {"for a reason",
          [] {
              engine::commitsApartBecause("either half alone is whole");
