@@ -131,13 +131,17 @@ bool FightWinLoose::claimReward() const {
 }
 
 void FightWinLoose::claimCampaignWin() {
-    // Saved as one, so that a battle is never paid and still open.
-    if (!claimTogether([this] { updateBattleCampaign(); })) return;
+    const int goal = settings().getInt(kKeyGoalNo);
+    const bool meetsGoal = goal == kFirstBattleGoal || goal == kSecondBattleGoal;
+    const auto progress = [&] {
+        updateBattleCampaign();
+        if (meetsGoal) ShowGoal::moveOnFrom(goal);
+    };
+    // Saved as one, so that a battle is never paid and still open, nor its tutorial goal asked for again.
+    if (!claimTogether(progress)) return;
     playSound("auto-reward-collect.mp3");
     removeFromParent();
-    if (const int goal = settings().getInt(kKeyGoalNo); goal == kFirstBattleGoal || goal == kSecondBattleGoal) {
-        hud()->add(ShowGoal::create(goal), {.z = GameHud::kMessageZ});
-    }
+    if (meetsGoal) hud()->add(ShowGoal::create(goal), {.z = GameHud::kMessageZ});
     openPanel(PanelId::CampaignHub);
 }
 

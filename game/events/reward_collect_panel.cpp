@@ -109,8 +109,11 @@ void RewardCollectPanel::okBtnCallBack() {
 }
 
 bool RewardCollectPanel::collectReward() {
-    // Every card is granted and dequeued in one commit; if a creature cannot be saved, all of them stay queued.
-    const bool collected = saveTogether([this] {
+    // Every card is granted and dequeued in one commit; if a creature cannot be saved, all of them stay queued. The
+    // tutorial's step past a buying goal is kept with them, so that a cut never asks for that purchase again.
+    const int goal = settings().getInt(kKeyGoalNo);
+    const bool collected = saveTogether([&] {
+        if (isSummonGoal(goal)) ShowGoal::moveOnFrom(goal);
         for (const QueuedReward& entry : entries) {
             // A second panel, opened over this one by a late purchase, may have granted it already.
             if (std::ranges::count(readRewardQueue(), entry) == 0) continue;
@@ -120,12 +123,14 @@ bool RewardCollectPanel::collectReward() {
         }
         return true;
     });
-    if (collected) entries.clear();
-    return collected;
+    if (!collected) return false;
+    entries.clear();
+    if (isSummonGoal(goal)) goalBoxOnClose = goal;
+    return true;
 }
 
 void RewardCollectPanel::removeFromParentAndCleanup(bool cleanup) {
-    if (const int goal = settings().getInt(kKeyGoalNo); isSummonGoal(goal)) {
+    if (const int goal = goalBoxOnClose.value_or(settings().getInt(kKeyGoalNo)); isSummonGoal(goal)) {
         hud()->add(ShowGoal::create(goal), {.z = GameHud::kMessageZ});
     }
     StorePanel::removeFromParentAndCleanup(cleanup);

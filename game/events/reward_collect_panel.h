@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "game/events/reward_queue.h"
@@ -34,6 +35,8 @@ private:
     std::vector<QueuedReward> entries;
     /// Those shown so far, in order; the next to reveal is the entry after them.
     std::vector<Node*> cards;
+    /// The goal whose box the panel's closing shows, once a collection has moved the tutorial past it.
+    std::optional<int> goalBoxOnClose;
 };
 
 }  // namespace game
