@@ -96,11 +96,17 @@ add_piece(HUB + 'btn-map-auto-battle-heroic-track.png', 290, 60, banner, RED, 'H
 add_piece(HUB + 'btn-map-tower-of-oblivion-battle.png', 300, 60, banner, '#2FA5B5', 'Cave of Evolution')
 
 
-@picture(MAP + 'tower-of-oblivion-banner.png', 200, 136)
+# The map keeps the sign in place while its road scrolls, so the sign is small enough to leave the nearest battles
+# clear where the map opens.
+SIGN_SHARE = .72
+
+
+@picture(MAP + 'tower-of-oblivion-banner.png', round(200 * SIGN_SHARE), round(136 * SIGN_SHARE))
 def cave_sign():
     scene = cavern(200, 124) + at(100, 104, cave_mouth(0, 0), .8)
-    return (framed(200, 124, scene) + at(8, 98, plate(184, 36, '#1F7A95', GOLD))
+    sign = (framed(200, 124, scene) + at(8, 98, plate(184, 36, '#1F7A95', GOLD))
             + lettering(100, 115, 'Cave of Evolution', 21, 170))
+    return at(0, 0, sign, SIGN_SHARE)
 
 
 def new_sash(size):

@@ -4,8 +4,8 @@ from paint import GOLD, NIGHT, WOOD, at, bar_fill, bar_track, faded, flat, frame
 
 FOLDER = 'Images/Fight/'
 LIFE_W, LIFE_H = 128, 26
-# The skill bar rides on the life bar's upper edge, so it is thin enough to leave the numbers clear.
-SKILL_W, SKILL_H = 76, 9
+# The skill bar stands on the life bar's upper edge, thin enough to keep off the life bar and its numbers.
+SKILL_W, SKILL_H = 76, 5
 GLOW_MARGIN = 9
 # A little larger than the hub's stage, so that it covers the stage's square corners.
 DISPLAY_W, DISPLAY_H = 1092, 346

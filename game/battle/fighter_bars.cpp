@@ -14,6 +14,8 @@ constexpr int kGlowZ = 3;
 constexpr float kFillSeconds = 0.2F;
 constexpr float kBlinkSeconds = 0.4F;
 constexpr Color kSkillFillTint{200, 200, 200};
+/// The share of its badge that a level may take.
+constexpr float kLevelRoom = 0.8F;
 
 std::string lifeText(int hp, int maxHp) {
     return std::to_string(shownPoints(hp)) + "/" + std::to_string(shownPoints(maxHp));
@@ -61,7 +63,8 @@ void FighterBars::loadLevelBadge(const FighterObjects& fighter) const {
                               {.name = "imglevelShow"});
     const Size size = badge->getContentSize();
     badge->setPosition(Vec2{-size.width / 4, size.height / 4} + scaled(-5, 5));
-    badge->add(StorePanel::createHeadline(std::to_string(fighter.level), 20),
+    // A giant's level runs to four digits.
+    badge->add(StorePanel::createHeadline(std::to_string(fighter.level), 20)->fitWidth(kLevelRoom * size.width),
                {.at = middleOf(badge), .name = "levelLabel"});
 }
 

@@ -13,6 +13,8 @@ namespace {
 constexpr int kCardsInRow = 6;
 constexpr float kCardGap = 2;
 constexpr float kSlideSeconds = 0.3F;
+/// The Fusion button's width, and a gap.
+constexpr float kFusionButtonRoom = 92;
 
 struct OpenCollection {
     Weak<MyCollection> panel;
@@ -70,6 +72,8 @@ void MyCollection::loadTableView() {
     holder->runAction(act::moveTo(kSlideSeconds, panelSize.center() + scaled(0, -16)));
 
     const Size size = holder->getScaledSize();
+    // The Fusion button stands at the window's left edge, and the frame keeps clear of it; the cards stay put.
+    narrowTo(holder, panelSize.width - 2 * kFusionButtonRoom * uiScale());
     const Vec2 left = panelSize.center() - Vec2{size.width / 2, 0};
     tableView = add(TableView::create(this, {size.width, size.height - 80 * uiScale()}, TableView::Direction::Vertical),
                     {.at = left + scaled(65, -600), .z = 15});

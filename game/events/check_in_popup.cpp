@@ -59,7 +59,8 @@ bool CheckInPopup::init(const DailyBonusData& reward, std::function<void()> onCl
 
 void CheckInPopup::showCreature(int productId) {
     Node* card = getNodeProductInfoForProductId(productId);
-    window->add(card, {.at = Vec2{middleOf(window).x, offScreen().y}, .scale = uiScale(), .anchor = kAnchorCenter});
+    // The window is scaled already.
+    window->add(card, {.at = Vec2{middleOf(window).x, offScreen().y}, .anchor = kAnchorCenter});
     showRewardAnimation(card);
     runAfter(kCardSeconds, [this] { leave(); });
 }

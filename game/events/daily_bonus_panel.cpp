@@ -18,6 +18,8 @@ namespace {
 constexpr int kCellsPerRow = 7;
 /// Under the close button, so that the player may leave while a creature is being shown.
 constexpr int kPopupZ = 1;
+/// The share of its tile that the next day's countdown may take.
+constexpr float kTimerRoom = 0.9F;
 constexpr int kAnalyticsDispatchSeconds = 2;
 constexpr std::string_view kCountdownTimer = "countdown";
 
@@ -111,7 +113,8 @@ DailyBonus* DailyBonusPanel::nextCell() const {
 }
 
 void DailyBonusPanel::addDailyBonusTimer(DailyBonus* cell) {
-    timerLabel = cell->add(createHeadline("00 : 00 : 00", 20), {.at = Vec2{middleOf(cell).x, 45 * uiScale()}});
+    timerLabel = cell->add(createHeadline("00 : 00 : 00", 20)->fitWidth(kTimerRoom * cell->getContentSize().width),
+                           {.at = Vec2{middleOf(cell).x, 45 * uiScale()}});
     scheduleEveryFrame(kCountdownTimer, [this](float) { updateTimerLabel(); });
 }
 

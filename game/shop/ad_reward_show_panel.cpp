@@ -15,6 +15,9 @@ namespace {
 constexpr float kLingerSeconds = 1;
 constexpr int kFlyingGems = 10;
 constexpr float kCaptionSize = 25;
+/// The video panel under this pop-up lies beneath the resource bar, which is drawn over both; on a layout 1024 points
+/// wide the window keeps clear of the bar's right-hand column.
+constexpr float kWidest = 700;
 
 }  // namespace
 
@@ -25,7 +28,7 @@ AdRewardShowPanel* AdRewardShowPanel::create(bool watched) {
 bool AdRewardShowPanel::init(bool watched) {
     if (!initWithTouch()) return false;
     videoWatched = watched;
-    loadPopupWindow(videoWatched ? "Congratulation" : "Sorry", kTitleDrop);
+    loadPopupWindow(videoWatched ? "Congratulation" : "Sorry", kTitleDrop, kWidest);
     titleLabel->outline(kBlack, 2);
     crossButton->onPress([this](Node* sender) { adRewardCrossBtnCallBack(sender); });
     addRewardInfo();

@@ -100,12 +100,16 @@ void StorePanel::loadFullScreen(std::string_view title, std::string_view picture
     loadTitle(title, kTitleDrop);
 }
 
-void StorePanel::loadPopupWindow(std::string_view title, float titleDrop) {
+void StorePanel::loadPopupWindow(std::string_view title, float titleDrop, float widest) {
     loadBackgroundColor(kDeepDim);
     loadSmallBackground(kReplaceStoreProductUpdatePath + "bg-product-evolve-info.png");
     loadTopBar(kReplaceStorePath + "bg-store-panel-small-top.png");
     topBar->place(
         {.at = Vec2{panelSize.width / 2, background->getBounds().top()}, .scale = uiScale(), .anchor = Vec2{0.5F, 1}});
+    if (widest > 0) {
+        narrowTo(background.get(), widest * uiScale());
+        narrowTo(topBar.get(), widest * uiScale());
+    }
     loadCrossButton();
     loadTitle(title, titleDrop);
 }
