@@ -13,6 +13,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/offscreen_surface.h"
 #include "engine/text/label.h"
+#include "tests/support/overlaps.h"
 #include "tests/support/scene_search.h"
 #include "tests/support/window_edge.h"
 
@@ -199,11 +200,14 @@ void Driver::picture(std::string_view name) {
         std::filesystem::create_directories(file.parent_path());
         if (!capture().savePng(file.string())) throw std::runtime_error("Cannot write " + file.string());
     }
-    const std::vector<std::string> cut = cutByTheWindow();
-    if (!cut.empty()) {
-        const Size window = frameSize();
+    const Size window = frameSize();
+    if (const std::vector<std::string> cut = cutByTheWindow(); !cut.empty()) {
         fail(fmt::format("The window's edge cuts the screen \"{}\" at {:.0f}x{:.0f}: {}", name, window.width,
                          window.height, fmt::join(cut, ", ")));
+    }
+    if (const std::vector<std::string> covered = overlapsOnScreen(); !covered.empty()) {
+        fail(fmt::format("On the screen \"{}\" at {:.0f}x{:.0f}: {}", name, window.width, window.height,
+                         fmt::join(covered, "; ")));
     }
 }
 

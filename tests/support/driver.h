@@ -104,7 +104,8 @@ public:
     // Pictures.
 
     /// Saves name.png in the folder that GLIMMERDUNE_PICTURES names, when it is set. Either way a label or button
-    /// that the window's edge cuts fails the test, since the screen would not fit a player's window.
+    /// that the window's edge cuts fails the test, since the screen would not fit a player's window, and so does
+    /// anything laid on what the player must press or read (`overlapsOnScreen`).
     void picture(std::string_view name);
     /// The screen's real pixels.
     [[nodiscard]] engine::Image capture();

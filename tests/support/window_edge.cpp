@@ -1,7 +1,5 @@
 #include "tests/support/window_edge.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -11,6 +9,7 @@
 #include "game/campaign/sim_auto_reward.h"
 #include "game/campaign/uko_map_fight.h"
 #include "game/devtools/product_anim_test.h"
+#include "tests/support/readable.h"
 #include "tests/support/scene_search.h"
 
 namespace test_support {
@@ -20,24 +19,6 @@ using namespace engine;
 
 /// Rounding of positions and of glyph boxes.
 constexpr float kSlack = 1;
-
-bool isWithin(const Node& node, auto isAncestor) {
-    for (const Node* ancestor = node.getParent(); ancestor != nullptr; ancestor = ancestor->getParent()) {
-        if (isAncestor(*ancestor)) return true;
-    }
-    return false;
-}
-
-template <class T>
-bool isOn(const Node& node) {
-    return isWithin(node, [](const Node& ancestor) { return dynamic_cast<const T*>(&ancestor) != nullptr; });
-}
-
-bool showsPicture(const Node& node, std::string_view file) {
-    const auto* button = dynamic_cast<const Button*>(&node);
-    return button != nullptr && button->getNormalImage() != nullptr &&
-           button->getNormalImage()->getPicture().ends_with(file);
-}
 
 /// Places that the game's own rules fix, and that pass the edge of the narrowest layouts (1024 points wide).
 const std::array<bool (*)(const Node&), 4> kPlacedPastTheEdge{
@@ -67,39 +48,6 @@ bool isPlacedPastTheEdge(const Node& node) {
     return std::ranges::any_of(kPlacedPastTheEdge, [&](const auto& rule) { return rule(node); });
 }
 
-/// What a script would tap it by: a label's text, else a name, else the picture.
-std::string wordFor(const Node& node) {
-    if (const auto* label = dynamic_cast<const Label*>(&node)) return label->getText();
-    if (!node.getName().empty()) return node.getName();
-    if (const auto* button = dynamic_cast<const Button*>(&node); button != nullptr && button->getNormalImage()) {
-        return button->getNormalImage()->getPicture();
-    }
-    return {};
-}
-
-bool isReadable(const Node& node) {
-    if (node.getOpacity() == 0) return false;
-    if (const auto* label = dynamic_cast<const Label*>(&node)) return !label->getText().empty();
-    return dynamic_cast<const Button*>(&node) != nullptr;
-}
-
-/// A label's box may be far wider than its text.
-Rect worldBounds(const Node& node) {
-    if (const auto* label = dynamic_cast<const Label*>(&node)) {
-        return label->getWorldTransform().apply(label->getTextRect());
-    }
-    return faceOf(node).getWorldBounds();
-}
-
-/// The part of the node that is drawn: scroll views clip what they hold.
-Rect drawnPart(const Node& node) {
-    Rect drawn = worldBounds(node);
-    for (const ScrollView* view = scrollViewAround(node); view != nullptr; view = scrollViewAround(*view)) {
-        drawn = drawn.intersection(view->getWorldBounds());
-    }
-    return drawn;
-}
-
 bool crossesTheEdge(const Rect& drawn) {
     const Size window = frameSize();
     const Rect inside = drawn.intersection({0, 0, window.width, window.height});
@@ -117,8 +65,7 @@ std::vector<std::string> cutByTheWindow() {
     for (const Node* node : readable) {
         const Rect drawn = drawnPart(*node);
         if (!crossesTheEdge(drawn) || isPlacedPastTheEdge(*node)) continue;
-        cut.push_back(fmt::format("\"{}\" from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", wordFor(*node), drawn.x, drawn.y,
-                                  drawn.right(), drawn.top()));
+        cut.push_back(describe(*node, drawn));
     }
     return cut;
 }

@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
+
+#include "engine/text/label.h"
+#include "engine/widgets/menu.h"
+#include "game/village/game_hud.h"
+#include "tests/support/overlaps.h"
+#include "tests/support/scenarios.h"
+#include "tests/support/stage.h"
+
+namespace test_support {
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// In a 1280 x 720 window.
+Button* addButton(Stage& stage, Node* layer, Vec2 at, std::string_view name) {
+    const std::string picture = stage.makePicture("button.png", 200, 60);
+    Button* button = Button::create(picture, picture);
+    layer->add(Menu::create({button}), {.at = Vec2{}, .name = name})->setPlacedByOrigin(true);
+    button->place({.at = at, .name = name});
+    return button;
+}
+
+TEST(Overlaps, ButtonsOfOneLayerMayNotLieOnEachOtherButOnAnotherLayer) {
+    struct Case {
+        const char* what;
+        Vec2 second;
+        bool sameLayer;
+        bool fault;
+    };
+    const Case cases[] = {
+        {"apart", {640, 500}, true, false},
+        {"touching", {640, 360 + 60}, true, false},
+        {"overlapping", {700, 380}, true, true},
+        {"laid on it as its new face", {640, 360}, true, false},
+        {"overlapping, in the layer above", {700, 380}, false, false},
+    };
+    for (const Case& one : cases) {
+        Stage stage;
+        Node* layer = stage.add(Node::create());
+        addButton(stage, layer, {640, 360}, "first");
+        addButton(stage, one.sameLayer ? layer : stage.add(Node::create()), one.second, "second");
+        EXPECT_EQ(!overlapsOnScreen().empty(), one.fault) << one.what;
+    }
+}
+
+TEST(Overlaps, ATextKeepsToItsTileAndOffTheEdgeOfAControl) {
+    struct Case {
+        const char* what;
+        const char* text;
+        /// On the tile, or on its own beside the button.
+        bool onTheTile;
+        Vec2 at;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"fits its tile", "12", true, {50, 50}, nullptr},
+        {"wider than its tile", "00 : 00 : 00", true, {50, 50}, "runs past"},
+        {"laid within a button", "Claim", false, {640, 360}, nullptr},
+        {"across a button's edge", "Claim in 1:00:00", false, {640, 395}, "crosses the edge of"},
+    };
+    for (const Case& one : cases) {
+        Stage stage;
+        Node* layer = stage.add(Node::create());
+        addButton(stage, layer, {640, 360}, "button");
+        auto* tile = layer->add(Sprite::create(stage.makePicture("tile.png", 100, 100)), {.at = Vec2{200, 200}});
+        Node* parent = one.onTheTile ? static_cast<Node*>(tile) : layer;
+        parent->add(Label::create(one.text, "", 30), {.at = one.at, .anchor = Vec2{0.5F, 0.5F}});
+        if (one.fault == nullptr) {
+            EXPECT_THAT(overlapsOnScreen(), IsEmpty()) << one.what;
+        } else {
+            EXPECT_THAT(overlapsOnScreen(), ElementsAre(HasSubstr(one.fault))) << one.what;
+        }
+    }
+}
+
+TEST(Overlaps, APictureNamesTheScreenTheSizeAndBothNodesWithTheirCorners) {
+    Stage stage;
+    Node* layer = stage.add(Node::create());
+    addButton(stage, layer, {640, 360}, "first");
+    addButton(stage, layer, {700, 380}, "second");
+    EXPECT_NONFATAL_FAILURE(stage.picture("overlap"),
+                            "On the screen \"overlap\" at 1280x720: \"second\" from (600, "
+                            "350) to (800, 410) lies on \"first\" from (540, 330) to (740, "
+                            "390)");
+}
+
+TEST(Overlaps, APanelOverTheVillageIsNoOverlap) {
+    Veteran player(12);
+    game::openPanel(game::PanelId::Tavern);
+    player.wait(1);
+    EXPECT_THAT(overlapsOnScreen(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace test_support
