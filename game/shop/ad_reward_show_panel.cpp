@@ -17,7 +17,7 @@ constexpr int kFlyingGems = 10;
 constexpr float kCaptionSize = 25;
 /// The video panel under this pop-up lies beneath the resource bar, which is drawn over both; on a layout 1024 points
 /// wide the window keeps clear of the bar's right-hand column.
-constexpr float kWidest = 700;
+constexpr float kWidest = 690;
 
 }  // namespace
 
