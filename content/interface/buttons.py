@@ -7,8 +7,7 @@ from pipeline import add_picture, picture
 add_piece('Replace/Button/btn-cross-normal.png', 64, 64, sign_button, RED, 'cross')
 add_piece('Replace/Button/btn-rect-cir-green-nor.png', 160, 60, button_face, GREEN, '', '', 22)
 add_piece('Replace/Button/btn-rect-cir-green-sel.png', 160, 60, button_face, '#48A83A', '', '', 22)
-# The village's "Free Gems" stands 65 points right of the middle, clear of the coin bar on a layout 1024 points wide.
-add_piece('Replace/Button/btn-rect-cir-green-nor-wide.png', 240, 60, button_face, GREEN, '', '', 22)
+add_piece('Replace/Button/btn-rect-cir-green-nor-wide.png', 270, 60, button_face, GREEN, '', '', 22)
 add_piece('Replace/Button/btn-rect-green.png', 160, 60, button_face, GREEN)
 add_piece('Images/Button/btn-alert-view.png', 170, 60, button_face, '#FFD85A')
 add_piece('Images/Button/btn-edit-profile-name.png', 52, 52, button_face, BLUE, '', pencil_icon)

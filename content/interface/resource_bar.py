@@ -5,8 +5,7 @@ from paint import (BLUE, DUSK, GOLD, GREEN, PLUM, at, bar_fill, bar_track, burst
 from pipeline import add_picture, picture
 
 FOLDER = 'Images/ResourceBar/'
-# Narrow enough that the coin bar keeps clear of the village's "Free Gems" button on a layout 1024 points wide.
-BAR_W, BAR_H = 150, 40
+BAR_W, BAR_H = 160, 40
 # Rewards show the icons at up to three times their size.
 ICON_DENSITY = 4
 

@@ -73,7 +73,7 @@ void MyCollection::loadTableView() {
 
     const Size size = holder->getScaledSize();
     // The Fusion button stands at the window's left edge, and the frame keeps clear of it; the cards stay put.
-    narrowTo(holder, panelSize.width - 2 * kFusionButtonRoom * uiScale());
+    keepToRoom(holder, layoutWidth() - 2 * kFusionButtonRoom);
     const Vec2 left = panelSize.center() - Vec2{size.width / 2, 0};
     tableView = add(TableView::create(this, {size.width, size.height - 80 * uiScale()}, TableView::Direction::Vertical),
                     {.at = left + scaled(65, -600), .z = 15});

@@ -7,6 +7,7 @@
 #include "game/shop/ad_view_panel.h"
 #include "game/shop/shop_widgets.h"
 #include "game/ui/resource_claim_animation.h"
+#include "game/ui/zeku_score_bar.h"
 #include "game/village/game_hud.h"
 
 namespace game {
@@ -15,9 +16,6 @@ namespace {
 constexpr float kLingerSeconds = 1;
 constexpr int kFlyingGems = 10;
 constexpr float kCaptionSize = 25;
-/// The video panel under this pop-up lies beneath the resource bar, which is drawn over both; on a layout 1024 points
-/// wide the window keeps clear of the bar's right-hand column.
-constexpr float kWidest = 690;
 
 }  // namespace
 
@@ -28,7 +26,10 @@ AdRewardShowPanel* AdRewardShowPanel::create(bool watched) {
 bool AdRewardShowPanel::init(bool watched) {
     if (!initWithTouch()) return false;
     videoWatched = watched;
-    loadPopupWindow(videoWatched ? "Congratulation" : "Sorry", kTitleDrop, kWidest);
+    // The video panel under this pop-up lies beneath the resource bars, which are drawn over both: the window keeps
+    // clear of their right-hand column.
+    loadPopupWindow(videoWatched ? "Congratulation" : "Sorry", kTitleDrop,
+                    2 * ZEKUScoreBar::sharedManager()->reachBesideBars(1));
     titleLabel->outline(kBlack, 2);
     crossButton->onPress([this](Node* sender) { adRewardCrossBtnCallBack(sender); });
     addRewardInfo();

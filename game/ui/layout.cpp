@@ -1,6 +1,7 @@
 #include "game/ui/layout.h"
 
 #include "engine/audio/audio.h"
+#include "engine/text/label.h"
 #include "engine/widgets/menu.h"
 #include "game/app/constants.h"
 #include "game/app/game_app.h"
@@ -43,6 +44,23 @@ void stretchTo(Node* node, Size size) {
 
 void narrowTo(Node* node, float width) {
     if (node->getScaledSize().width > width) node->setScaleX(scaleForWidth(node, width));
+}
+
+float layoutWidth() {
+    return frameSize().width / uiScale();
+}
+
+void keepToRoom(Node* node, float room) {
+    const float width = node->getScaledSize().width;
+    if (width <= room * uiScale()) return;
+    const float share = room * uiScale() / width;
+    node->setScaleX(node->getScaleX() * share);
+    for (Node* child : node->getChildren()) {
+        auto* title = dynamic_cast<Label*>(child);
+        if (title == nullptr) continue;
+        title->setScaleX(title->getScaleX() / share);
+        title->fitWidth(kTitleRoom * share * node->getContentSize().width / title->getScaleY());
+    }
 }
 
 Sprite* addSprite(Node* parent, std::string_view picture, const Placement& placement) {

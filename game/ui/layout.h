@@ -28,6 +28,15 @@ void stretchTo(Node* node, Size size);
 /// Narrows the node along x alone, when it is wider than that.
 void narrowTo(Node* node, float width);
 
+/// The window's width in layout points: 1024 on the narrowest layouts.
+[[nodiscard]] float layoutWidth();
+/// A title's share of its button, which leaves room for the rounded ends.
+constexpr float kTitleRoom = 0.92F;
+/// Draws a picture or a button no wider than the room it has, in layout points, narrowing it along x alone; where
+/// the layout gives it the room, it keeps its own width. A title on a button keeps its letters' shape and fits the
+/// narrower button.
+void keepToRoom(Node* node, float room);
+
 Sprite* addSprite(Node* parent, std::string_view picture, const Placement& placement = {});
 
 /// Adds a button in a menu of its own. The menu stands at the parent's origin and takes the placement's z.

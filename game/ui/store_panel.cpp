@@ -100,15 +100,15 @@ void StorePanel::loadFullScreen(std::string_view title, std::string_view picture
     loadTitle(title, kTitleDrop);
 }
 
-void StorePanel::loadPopupWindow(std::string_view title, float titleDrop, float widest) {
+void StorePanel::loadPopupWindow(std::string_view title, float titleDrop, float room) {
     loadBackgroundColor(kDeepDim);
     loadSmallBackground(kReplaceStoreProductUpdatePath + "bg-product-evolve-info.png");
     loadTopBar(kReplaceStorePath + "bg-store-panel-small-top.png");
     topBar->place(
         {.at = Vec2{panelSize.width / 2, background->getBounds().top()}, .scale = uiScale(), .anchor = Vec2{0.5F, 1}});
-    if (widest > 0) {
-        narrowTo(background.get(), widest * uiScale());
-        narrowTo(topBar.get(), widest * uiScale());
+    if (room > 0) {
+        keepToRoom(background.get(), room);
+        keepToRoom(topBar.get(), room);
     }
     loadCrossButton();
     loadTitle(title, titleDrop);

@@ -115,9 +115,9 @@ protected:
     void loadTitle(std::string_view title, float drop = 0);
     /// The standard screen: a picture over the whole window, top bar, close button and lowered title.
     void loadFullScreen(std::string_view title, std::string_view picture);
-    /// The standard pop-up over a deep dim: small window, title band and close button. A window wider than
-    /// `widest` layout points is drawn narrower, with its band.
-    void loadPopupWindow(std::string_view title, float titleDrop = 0, float widest = 0);
+    /// The standard pop-up over a deep dim: small window, title band and close button. Given the room it has, in
+    /// layout points, a wider window is drawn narrower, with its band.
+    void loadPopupWindow(std::string_view title, float titleDrop = 0, float room = 0);
     void loadCrossButton();
     void loadCrossButton(std::string_view picture);
 

@@ -21,8 +21,6 @@ Button* StorePanel::createButtonWithTitle(std::string_view picture, std::string_
 
 Button* StorePanel::createButtonWithTitle(std::string_view normal, std::string_view pressed, std::string_view title,
                                           float size) {
-    // A title keeps within its button, with room for the rounded ends.
-    constexpr float kTitleRoom = 0.92F;
     Button* button = createButton(normal, pressed);
     button->add(createLabel(title, size)
                     ->outline(kBlack, 2)

@@ -10,6 +10,11 @@
 namespace game {
 namespace {
 
+/// Between the columns of resource bars, and from the window's right edge.
+constexpr float kBarGap = 10;
+/// Between the bars and what is drawn beside them.
+constexpr float kBesideGap = 5;
+
 struct SharedBar {
     Held<ZEKUScoreBar> bar;
 };
@@ -69,8 +74,9 @@ Node* ZEKUScoreBar::loadResourceBar(AnyResourceId resource, int column, float dr
     const float s = uiScale();
     Node* bar = StorePanel::loadResourceScorBar(resource);
     const Size size = bar->getContentSize();
-    const Vec2 corner{windowSize.width - size.width / 2 - 10 * s, windowSize.height - size.height / 2 - 24 * s};
-    const Vec2 step{static_cast<float>(column) * (size.width + 10 * s), drop * s};
+    barWidth = size.width / s;
+    const Vec2 corner{windowSize.width - size.width / 2 - kBarGap * s, windowSize.height - size.height / 2 - 24 * s};
+    const Vec2 step{static_cast<float>(column) * (size.width + kBarGap * s), drop * s};
     add(bar, {.at = corner - step, .z = 2});
 
     if (!onPress) return bar;
@@ -79,6 +85,10 @@ Node* ZEKUScoreBar::loadResourceBar(AnyResourceId resource, int column, float dr
         ->onPress(std::move(onPress))
         ->setTag(resource.value);
     return bar;
+}
+
+float ZEKUScoreBar::reachBesideBars(int columns) const {
+    return layoutWidth() / 2 - static_cast<float>(columns) * (barWidth + kBarGap) - kBesideGap;
 }
 
 void ZEKUScoreBar::updateScoreBar() {

@@ -18,6 +18,9 @@ public:
     bool init();
     /// Reads the player and the wallet again, for this bar and for those that panels show.
     void updateScoreBar();
+    /// How far from the window's middle, in layout points, what is drawn beside that many columns of resource bars
+    /// may reach, a gap short of them.
+    [[nodiscard]] float reachBesideBars(int columns) const;
 
     Button* levelButton = nullptr;
     Button* experienceBarButton = nullptr;
@@ -38,6 +41,8 @@ private:
     void loadScoreBar();
 
     Size windowSize = frameSize();
+    /// A resource bar's width in layout points.
+    float barWidth = 0;
     Label* levelLabel = nullptr;
     ProgressBar* experienceProgress = nullptr;
 };

@@ -15,6 +15,8 @@ namespace {
 constexpr int kOfferTag = 0;
 constexpr int kFreeGemsTag = 1;
 constexpr int kOfferBody = 6505;
+/// How far right of the window's middle the "Free Gems" button stands, in layout points.
+constexpr float kFreeGemsOffset = 65;
 
 Button* createWideButton(std::string_view title) {
     return StorePanel::createButtonWithTitle(kReplaceButtonPath + "btn-rect-cir-green-nor-wide.png", title,
@@ -86,10 +88,12 @@ void GameHud::loadStaticButton() {
 }
 
 void GameHud::showFreeGemButton() {
-    const Vec2 at = Vec2{windowSize.width / 2, windowSize.height} + scaled(65, -40);
+    const Vec2 at = Vec2{windowSize.width / 2, windowSize.height} + scaled(kFreeGemsOffset, -40);
     Button* button = addButton(this, createWideButton("Free Gems"),
                                {.at = at, .scale = uiScale(), .name = "freeGemBtn", .tag = kFreeGemsTag},
                                [this](Node* sender) { staticButtonCallBack(sender); });
+    // It shares the top row with the coin and food bars.
+    keepToRoom(button, 2 * (ZEKUScoreBar::sharedManager()->reachBesideBars(2) - kFreeGemsOffset));
     button->getParent()->setName("freeGemMenu");
 }
 

@@ -63,6 +63,8 @@ TEST(Village, AReturningPlayerGetsTheJigsawInsteadOfTheWelcome) {
     Veteran player(5);
     player.relaunch();
     EXPECT_FALSE(player.sees("Welcome"));
+    EXPECT_TRUE(player.sees("Free Gems"));
+    player.picture("village-returning");
     EXPECT_EQ(player.find<JigsawMainNode>(), nullptr);
     player.wait(1.1F);
     EXPECT_NE(player.find<JigsawMainNode>(), nullptr);
