@@ -66,7 +66,8 @@ def cover_pattern():
 
 add_piece(FOLDER + 'boardBackground.png', 624, 395, frame, GOLD, 11, 14)
 add_piece(FOLDER + 'days.png', 400, 60, light_plate, density=1)
-add_piece(FOLDER + 'claim.png', 250, 56, button_face, shade(GREEN), '', '', 20)
+# The claim button stands 30 points under the timer bar, low enough to leave the bar's edge clear.
+add_piece(FOLDER + 'claim.png', 250, 50, button_face, shade(GREEN), '', '', 20)
 add_piece(FOLDER + 'jigsaw-progress-bar-bg.png', 300, 30, light_plate, WOOD, 15)
 add_piece(FOLDER + 'jigsaw-progress-bar.png', 290, 20, bar_fill, GOLD)
 add_piece(FOLDER + 'jigsaw-time-bar.png', 220, 26, light_plate, SAND, 13)

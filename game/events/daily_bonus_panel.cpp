@@ -18,8 +18,8 @@ namespace {
 constexpr int kCellsPerRow = 7;
 /// Under the close button, so that the player may leave while a creature is being shown.
 constexpr int kPopupZ = 1;
-/// The share of its tile that the next day's countdown may take.
-constexpr float kTimerRoom = 0.9F;
+/// The share of its tile that the next day's countdown may take: the inside, within the tile's gold rim.
+constexpr float kTimerRoom = 0.78F;
 constexpr int kAnalyticsDispatchSeconds = 2;
 constexpr std::string_view kCountdownTimer = "countdown";
 

@@ -90,7 +90,11 @@ TEST(HeroicTrack, TheBossIsWornDownEliminatedAndReplaced) {
 
     player.tap("Fight");
     pickStrongestTeam(player, FightMode::HeroicTrack);
-    EXPECT_FALSE(fightToResult(player));
+    player.tap("Fight");
+    // The giant's level, on its badge.
+    EXPECT_TRUE(player.waitUntil([&] { return player.sees(std::to_string(fresh.level)); }, 5)) << player.screen();
+    player.picture("heroic-fight");
+    EXPECT_FALSE(watchToResult(player));
     player.tap("CLAIM");
     EXPECT_TRUE(player.sees("9 / 10")) << player.screen();
     EXPECT_LT(heroic_track::opponent().health, fresh.health);

@@ -71,6 +71,10 @@ void pickStrongestTeam(Player& player, FightMode team) {
 
 bool fightToResult(Player& player) {
     player.tap("Fight");
+    return watchToResult(player);
+}
+
+bool watchToResult(Player& player) {
     if (!player.waitUntil([&] { return player.find<FightWinLoose>() != nullptr; }, kLongestFight, kFightFrameSeconds)) {
         throw std::runtime_error("the fight came to no result: " + player.screen());
     }

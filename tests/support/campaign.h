@@ -21,6 +21,8 @@ void pickStrongestTeam(Player& player, game::FightMode team = game::FightMode::C
 
 /// In a team picker: presses Fight and watches until the result screen shows its reward. True for a win.
 bool fightToResult(Player& player);
+/// In a fight: watches until the result screen shows its reward. True for a win.
+bool watchToResult(Player& player);
 
 /// Taps away the level-up shows that a claim may have opened.
 void dismissLevelUps(Player& player);

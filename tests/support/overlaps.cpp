@@ -13,6 +13,7 @@
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/progress_bar.h"
+#include "game/app/game_app.h"
 #include "game/body/fighter_animation.h"
 #include "game/campaign/map_design.h"
 #include "game/campaign/uko_map.h"
@@ -34,6 +35,10 @@ using namespace engine;
 
 /// Rounding of positions and of glyph boxes, and the soft edges of pictures.
 constexpr float kSlack = 1;
+/// A badge or tile draws a rim around its inside, this share of its shorter side, which its text keeps off.
+constexpr float kRimShare = 0.1F;
+/// In layout points: a button nearer a text's tile than this seems to lie on it, for pictures' edges are soft.
+constexpr float kTileGap = 4;
 
 // What is drawn together.
 
@@ -170,9 +175,11 @@ const std::array<PlacedPair, 7> kPlacedOnEachOther{
         return one.getParent() == other.getParent() && one.getTag() == other.getTag() && one.getTag() != Node::kNoTag &&
                isControl(one) && isControl(other);
     },
-    // A fighter's level badge stands on the left end of its life bar.
+    // A fighter's level badge stands on the left end of its own life bar, so that the level lies across the fill's
+    // edge. The level still keeps within its badge, which is judged on its own.
     [](const Node& one, const Node& other) {
-        return showsPicture(one, "life-bar-over.png") && other.getName() == "levelLabel";
+        return showsPicture(one, "life-bar-over.png") && other.getName() == "levelLabel" &&
+               other.getParent()->getParent() == one.getParent();
     },
     // A blow's number rises over the fighters, their bars and the hub's buttons for a moment.
     [](const Node& one, const Node& /*other*/) { return isFloatingNumber(one); },
@@ -232,14 +239,20 @@ std::optional<std::string_view> frameFault(const Judged& frame, const Judged& co
     return "straddles the edge of";
 }
 
+Rect grown(const Rect& box, float margin) {
+    return {box.x - margin, box.y - margin, box.width + 2 * margin, box.height + 2 * margin};
+}
+
 /// A text, with the tile drawn for it, may be laid over a control, and a bar's fill within a text's tile, but
-/// neither across the other's edge.
+/// neither across the other's edge; nor may a button come so near a text's tile that they seem to touch.
 std::optional<std::string_view> textFault(const Judged& text, const Judged& control) {
-    if (isPartOfAControl(*text.node) || !isSeen(text.room.intersection(control.drawn)) ||
-        holds(control.drawn, text.room) || holds(text.room, control.drawn)) {
+    const bool keepsAGap = text.room != text.drawn && dynamic_cast<const ProgressBar*>(control.node) == nullptr;
+    const Rect near = keepsAGap ? grown(text.room, kTileGap * game::GameApp::uiScaleFor(frameSize())) : text.room;
+    if (isPartOfAControl(*text.node) || !isSeen(near.intersection(control.drawn)) || holds(control.drawn, text.room) ||
+        holds(text.room, control.drawn)) {
         return std::nullopt;
     }
-    return "crosses the edge of";
+    return isSeen(text.room.intersection(control.drawn)) ? "crosses the edge of" : "touches";
 }
 
 /// What the later of two nodes does wrong to the earlier, if anything.
@@ -270,13 +283,20 @@ const Node* pictureOf(const Node& node) {
 
 /// The badge, tile or frame drawn for a text: its parent, when that is a picture seen with the text's middle well
 /// inside it. A text hung on an icon's edge is the icon's caption, not its content.
-std::optional<Rect> frameFor(const Judged& text) {
+const Node* frameFor(const Judged& text) {
     const Node* picture = text.node->getParent() != nullptr ? pictureOf(*text.node->getParent()) : nullptr;
-    if (picture == nullptr || picture->getOpacity() == 0) return std::nullopt;
+    if (picture == nullptr || picture->getOpacity() == 0) return nullptr;
     const Rect frame = drawnPart(*picture);
     const Rect middle{frame.x + frame.width / 4, frame.y + frame.height / 4, frame.width / 2, frame.height / 2};
-    if (!middle.contains(text.drawn.center())) return std::nullopt;
-    return frame;
+    return middle.contains(text.drawn.center()) ? picture : nullptr;
+}
+
+/// The inside of a badge or tile, within its rim. A button's title keeps to its own share of the button, and a window
+/// or a screen holds its texts well inside anyway.
+Rect insideOf(const Node& picture) {
+    const Rect whole = faceOf(picture).getWorldBounds();
+    if (dynamic_cast<const Button*>(&picture) != nullptr || whole.width >= frameSize().width / 4) return whole;
+    return grown(whole, -kRimShare * std::min(whole.width, whole.height));
 }
 
 std::string describe(const Judged& one) {
@@ -296,12 +316,15 @@ std::vector<std::string> overlapsOnScreen() {
     std::vector<std::string> found;
     for (Judged& text : judged) {
         if (text.kind != Kind::Text) continue;
-        const std::optional<Rect> frame = frameFor(text);
-        if (!frame) continue;
-        // A tile about as large as its text is its room; a window that holds much else is not.
-        if (frame->width <= 2 * text.drawn.width && frame->height <= 2 * text.drawn.height) text.room = *frame;
-        if (!holds(*frame, text.drawn)) {
-            found.push_back(fmt::format("{} runs past {}", describe(text), describe(*text.node->getParent(), *frame)));
+        const Node* picture = frameFor(text);
+        if (picture == nullptr) continue;
+        const Rect frame = drawnPart(*picture);
+        // A tile about as large as its text's line is its room; a window that holds much else is not.
+        const Rect line = drawnPart(*text.node);
+        if (frame.width <= 2 * line.width && frame.height <= 2 * line.height) text.room = frame;
+        // Judged by its whole picture, where a list's edge cuts off both.
+        if (!holds(insideOf(*picture), text.drawn)) {
+            found.push_back(fmt::format("{} runs past {}", describe(text), describe(*picture, frame)));
         }
     }
     // In draw order, so that the later lies on the earlier.

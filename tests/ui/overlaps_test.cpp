@@ -56,18 +56,23 @@ TEST(Overlaps, ATextKeepsToItsTileAndOffTheEdgeOfAControl) {
         bool onTheTile;
         Vec2 at;
         const char* fault;
+        Vec2 button{640, 360};
     };
+    // The tile spans 150 to 250 across and 175 to 225 up, and its rim is 5 wide.
     const Case cases[] = {
-        {"fits its tile", "12", true, {50, 50}, nullptr},
-        {"wider than its tile", "00 : 00 : 00", true, {50, 50}, "runs past"},
+        {"fits its tile", "1234", true, {50, 25}, nullptr},
+        {"wider than its tile", "00 : 00 : 00", true, {50, 25}, "runs past"},
+        {"on its tile's rim", "1234", true, {35, 25}, "runs past"},
         {"laid within a button", "Claim", false, {640, 360}, nullptr},
         {"across a button's edge", "Claim in 1:00:00", false, {640, 395}, "crosses the edge of"},
+        {"with a button a hair under its tile", "1234", true, {50, 25}, "touches", {200, 143}},
+        {"with a button well under its tile", "1234", true, {50, 25}, nullptr, {200, 135}},
     };
     for (const Case& one : cases) {
         Stage stage;
         Node* layer = stage.add(Node::create());
-        addButton(stage, layer, {640, 360}, "button");
-        auto* tile = layer->add(Sprite::create(stage.makePicture("tile.png", 100, 100)), {.at = Vec2{200, 200}});
+        addButton(stage, layer, one.button, "button");
+        auto* tile = layer->add(Sprite::create(stage.makePicture("tile.png", 100, 50)), {.at = Vec2{200, 200}});
         Node* parent = one.onTheTile ? static_cast<Node*>(tile) : layer;
         parent->add(Label::create(one.text, "", 30), {.at = one.at, .anchor = Vec2{0.5F, 0.5F}});
         if (one.fault == nullptr) {
