@@ -62,8 +62,7 @@ bool Summon::init() {
 }
 
 void Summon::removeFromParentAndCleanup(bool cleanup) {
-    const int goal = goalBoxOnClose.value_or(settings().getInt(kKeyGoalNo));
-    if (isSummonGoal(goal)) hud()->add(ShowGoal::create(goal), {.z = GameHud::kMessageZ});
+    ShowGoal::showBuyingGoal(goalBoxOnClose);
     StorePanel::removeFromParentAndCleanup(cleanup);
 }
 

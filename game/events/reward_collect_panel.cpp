@@ -130,9 +130,7 @@ bool RewardCollectPanel::collectReward() {
 }
 
 void RewardCollectPanel::removeFromParentAndCleanup(bool cleanup) {
-    if (const int goal = goalBoxOnClose.value_or(settings().getInt(kKeyGoalNo)); isSummonGoal(goal)) {
-        hud()->add(ShowGoal::create(goal), {.z = GameHud::kMessageZ});
-    }
+    ShowGoal::showBuyingGoal(goalBoxOnClose);
     StorePanel::removeFromParentAndCleanup(cleanup);
     // It closes once its creatures are granted, and a collection open underneath must show them.
     MyCollection::refreshIfOpen();

@@ -5,6 +5,7 @@
 #include "engine/io/settings.h"
 #include "game/campaign/uko_map.h"
 #include "game/profile/zeku_networking.h"
+#include "game/shop/summon_goal.h"
 #include "game/ui/guide.h"
 #include "game/village/game_hud.h"
 #include "game/village/game_node.h"
@@ -59,6 +60,11 @@ void ShowGoal::loadMessage() {
 
 void ShowGoal::moveOnFrom(int goal) {
     if (settings().getInt(kKeyGoalNo) == goal) settings().setInt(kKeyGoalNo, goal + 1);
+}
+
+void ShowGoal::showBuyingGoal(std::optional<int> met) {
+    const int goal = met.value_or(settings().getInt(kKeyGoalNo));
+    if (isSummonGoal(goal)) hud()->add(create(goal), {.z = GameHud::kMessageZ});
 }
 
 void ShowGoal::loadCharacter() {

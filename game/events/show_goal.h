@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/ui/store_panel.h"
 
 namespace game {
@@ -13,6 +15,8 @@ public:
     static bool isGoalComplete();
     /// Moves the tutorial past that goal, as showing its box does, unless it already is.
     static void moveOnFrom(int goal);
+    /// As a shop's panel closes, shows the box of the buying goal that its purchase met, or else of the one now due.
+    static void showBuyingGoal(std::optional<int> met);
 
     bool init(int goal);
 

@@ -51,10 +51,10 @@ float layoutWidth() {
 }
 
 void keepToRoom(Node* node, float room) {
-    const float width = node->getScaledSize().width;
-    if (width <= room * uiScale()) return;
-    const float share = room * uiScale() / width;
-    node->setScaleX(node->getScaleX() * share);
+    const float before = node->getScaleX();
+    narrowTo(node, room * uiScale());
+    const float share = node->getScaleX() / before;
+    if (share == 1) return;
     for (Node* child : node->getChildren()) {
         auto* title = dynamic_cast<Label*>(child);
         if (title == nullptr) continue;

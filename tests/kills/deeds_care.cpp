@@ -1,6 +1,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/io/settings.h"
@@ -72,14 +73,18 @@ Start choosingAnEgg(int species) {
     return player;
 }
 
-}  // namespace
-
-Start atTheSummonPanel() {
-    Start player = veteranAt(5);
-    setAmount(ResourceId::Bucks, 200);
+/// With that many bucks, once the panel has slid in.
+Start openingTheSummonPanel(Start player, int bucks) {
+    setAmount(ResourceId::Bucks, bucks);
     openPanel(PanelId::Summon);
     player->wait(0.4F);
     return player;
+}
+
+}  // namespace
+
+Start atTheSummonPanel() {
+    return openingTheSummonPanel(veteranAt(5), 200);
 }
 
 void summonFive(Player& player) {
@@ -91,10 +96,7 @@ Start atTheTutorialSummon() {
     Start player = veteranAt(2);
     settings().setInt(kKeyGoalNo, 3);
     settings().setInt(kKeySummonGoalKey, 1);
-    setAmount(ResourceId::Bucks, 100);
-    openPanel(PanelId::Summon);
-    player->wait(0.4F);
-    return player;
+    return openingTheSummonPanel(std::move(player), 100);
 }
 
 void summonInTheTutorial(Player& player) {
