@@ -96,7 +96,7 @@ void FightDragon_Auto::callWinLoose(bool win) {
     if (fightOver) return;
     fightOver = true;
     if (gameApp->fightMode == FightMode::HeroicTrack && opponentCount() > 0) {
-        settings().setInt(kKeyHeroicTrackOpponentHealth, arena[{Side::Opponent, 0}].hp);
+        bossHealthLeft = arena[{Side::Opponent, 0}].hp;
     }
     audio().stopMusic();
     runAfter(kClosingPause, [this, win] { loadWinLoose(win); });
@@ -109,6 +109,10 @@ void FightDragon_Auto::loadWinLoose(bool win) {
 
 std::string FightDragon_Auto::resourcesRewardAmount(bool win) const {
     return fightReward(*mapData, win);
+}
+
+void FightDragon_Auto::storeOutcome() const {
+    if (bossHealthLeft) settings().setInt(kKeyHeroicTrackOpponentHealth, *bossHealthLeft);
 }
 
 void FightDragon_Auto::doneCallBack(Node* /*sender*/) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ public:
     void setDragonAnimation(FighterAnimation* body) override;
     /// A lost Heroic fight draws a new reward at each call.
     [[nodiscard]] std::string resourcesRewardAmount(bool win) const;
+    /// Stores what the finished fight did that outlasts it: the Heroic Track boss's remaining health. The result
+    /// screen's claim does so in the commit of the reward, so that the wounds are never kept without their pay.
+    void storeOutcome() const;
 
     // No fight uses these at present.
 
@@ -123,6 +127,8 @@ private:
     /// The effects whose end resolves the current action. Those of earlier actions only play out.
     std::vector<Weak<FighterAnimation>> powerEffects;
     Weak<Label> commentaryLabel;
+    /// The Heroic Track boss's health as the fight ended, until the claim stores it.
+    std::optional<int> bossHealthLeft;
 };
 
 }  // namespace game

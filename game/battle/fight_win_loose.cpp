@@ -113,6 +113,7 @@ void FightWinLoose::buttonCallBack(Node* sender) {
 bool FightWinLoose::claimTogether(const std::function<void()>& progress) const {
     return saveTogether([&] {
         if (!claimReward()) return false;
+        if (fight) fight->storeOutcome();
         progress();
         return true;
     });

@@ -62,7 +62,7 @@ private:
     void setWinPanel();
     void setLoosePanel();
     void logCampaignEvent(std::string_view action) const;
-    /// Pays the reward and makes `progress` in one commit; false when it was refused.
+    /// Pays the reward, stores what the fight did and makes `progress`, in one commit; false when it was refused.
     [[nodiscard]] bool claimTogether(const std::function<void()>& progress) const;
     bool claimReward() const;
     void claimCampaignWin();

@@ -3,9 +3,11 @@
 #include "engine/io/settings.h"
 #include "game/battle/fight_loading_panel.h"
 #include "game/battle/fight_win_loose.h"
+#include "game/campaign/heroic_track_panel.h"
 #include "game/village/game_hud.h"
 #include "tests/battle/referee.h"
 #include "tests/support/edited_assets.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/scenarios.h"
 
 namespace game {
@@ -166,8 +168,9 @@ TEST(Fight, ABossHasTwiceTheHitPointsAndItsOwnMusic) {
     player.picture("fight-boss");
 }
 
-TEST(Fight, TheHeroicBossKeepsItsWounds) {
+TEST(Fight, TheHeroicBossKeepsItsWoundsWithTheirPay) {
     Veteran player(12, reporting());
+    HeroicTrackPanel::checkIfNecessaryUserDefaultVariablesSavedForTheFirstTime();
     settings().setInt(kKeyHeroicTrackOpponentId, kElectricWarrior);
     settings().setInt(kKeyHeroicTrackOpponentLevel, 30);
     settings().setInt(kKeyHeroicTrackOpponentHealth, 20000);
@@ -186,8 +189,22 @@ TEST(Fight, TheHeroicBossKeepsItsWounds) {
     Referee(fight).follow(player);
     EXPECT_FALSE(wonIn(player));
     EXPECT_LT(boss.hp, 20000);
-    EXPECT_EQ(settings().getInt(kKeyHeroicTrackOpponentHealth), boss.hp);
     EXPECT_THAT(player.http().urls, hasStatus(209503, "Attempt=0&Loose=1&Win=0"));
+
+    // The wounds are stored in the commit that pays for them, and a refused claim may be pressed again.
+    const int left = boss.hp;
+    const auto stored = [] { return settings().getInt(kKeyHeroicTrackOpponentHealth); };
+    player.wait(0.2F);
+    EXPECT_EQ(stored(), 20000);
+    player.log().allowErrors();
+    {
+        const FullDisk disk;
+        player.tap("CLAIM");
+    }
+    EXPECT_EQ(stored(), 20000);
+    player.tap("CLAIM");
+    EXPECT_EQ(stored(), left);
+    EXPECT_NE(player.find<HeroicTrackPanel>(), nullptr);
 }
 
 TEST(Fight, EmptySidesAndUnknownModesStillEnd) {

@@ -33,6 +33,8 @@ const std::vector<Deed>& everyDeed() {
         {"IdleClaim", atTheIdleChest, claimTheIdleReward},
         {"TowerClaim", atATowerVictory, claimTheFloor},
         {"HeroicClaim", atAHeroicVictory, claimTheBoss},
+        {"HeroicFightWon", atTheHeroicFight(true), fightOutAndClaim(true)},
+        {"HeroicFightLost", atTheHeroicFight(false), fightOutAndClaim(false)},
         {"DailyBonus", atTheCalendar, checkInAndClaim},
         {"TavernStart", atATavernParty, startTheQuest},
         {"TavernSpeedUp", askedToHurryTheQuest, hurryTheQuest},

@@ -84,6 +84,10 @@ void claimTheIdleReward(Player& player);
 void claimTheFloor(Player& player);
 [[nodiscard]] Start atAHeroicVictory();
 void claimTheBoss(Player& player);
+/// On the Heroic Track's fight as it opens, before its first blow, won or lost.
+[[nodiscard]] Reach atTheHeroicFight(bool toWin);
+/// Watches the fight to that end, whose last blow wounds or fells the boss, and claims what it pays.
+[[nodiscard]] Perform fightOutAndClaim(bool won);
 [[nodiscard]] Start atTheCalendar();
 void checkInAndClaim(Player& player);
 /// With every day claimed, a second before the countdown on screen brings the next.

@@ -1,5 +1,6 @@
 #include "engine/io/settings.h"
 #include "game/app/constants.h"
+#include "game/battle/fight_dragon_auto.h"
 #include "game/campaign/heroic_track_panel.h"
 #include "game/data/resources.h"
 #include "game/events/daily_calendar.h"
@@ -37,6 +38,19 @@ void claimAndSettle(Player& player, const char* button) {
     player.tap(button);
     dismissLevelUps(player);
     player.wait(1);
+}
+
+/// On the Heroic Track's team picker. A boss with one point of health left falls to the first blow; a fresh one
+/// outlasts the team.
+Start atTheHeroicPicker(bool toWin) {
+    Start player = veteranAt(kHeroicBattle);
+    giveCreature(kStrongSpecies, 100);
+    HeroicTrackPanel::checkIfNecessaryUserDefaultVariablesSavedForTheFirstTime();
+    if (toWin) settings().setInt(kKeyHeroicTrackOpponentHealth, 1);
+    tapBuilding(*player, Building::HeroicTrack);
+    player->step();
+    player->tap("Fight");
+    return player;
 }
 
 /// A creature of level 30 picked for the first quest of the day.
@@ -97,19 +111,32 @@ void claimTheFloor(Player& player) {
 }
 
 Start atAHeroicVictory() {
-    Start player = veteranAt(kHeroicBattle);
-    giveCreature(kStrongSpecies, 100);
-    HeroicTrackPanel::checkIfNecessaryUserDefaultVariablesSavedForTheFirstTime();
-    settings().setInt(kKeyHeroicTrackOpponentHealth, 1);
-    tapBuilding(*player, Building::HeroicTrack);
-    player->step();
-    player->tap("Fight");
+    Start player = atTheHeroicPicker(true);
     fightAndWin(*player, FightMode::HeroicTrack);
     return player;
 }
 
 void claimTheBoss(Player& player) {
     claimAndSettle(player, "CLAIM");
+}
+
+Reach atTheHeroicFight(bool toWin) {
+    return [toWin] {
+        Start player = atTheHeroicPicker(toWin);
+        pickStrongestTeam(*player, FightMode::HeroicTrack);
+        player->tap("Fight");
+        if (!player->waitUntil([&] { return player->find<FightDragon_Auto>() != nullptr; }, 5)) {
+            throw std::runtime_error("no fight opened: " + player->screen());
+        }
+        return Start(std::move(player));
+    };
+}
+
+Perform fightOutAndClaim(bool won) {
+    return [won](Player& player) {
+        if (watchToResult(player) != won) throw std::runtime_error("the fight came to the other end");
+        claimTheBoss(player);
+    };
 }
 
 Start atTheCalendar() {
