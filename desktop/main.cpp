@@ -42,7 +42,7 @@ void play(const Options& options) {
     game::GameApp game(services.all, options.telemetryUrl);
     const SceneCleaner cleaner;
 
-    game.onLaunch();
+    game.launch();
     window.run(engine, game);
 }
 

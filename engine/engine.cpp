@@ -133,6 +133,11 @@ void Engine::startFrames() {
     state->stopped = false;
 }
 
+void Application::launch() {
+    const EventScope event("the launch");
+    onLaunch();
+}
+
 void Application::enterBackground() {
     const EventScope event("going to the background");
     onBackground();

@@ -26,7 +26,9 @@ public:
     virtual void onBackground() = 0;
     virtual void onForeground() = 0;
 
-    /// How the host tells it of the background and the foreground, each as an event of its own.
+    /// How the host launches it, tells it of the background and tells it of the foreground, each as an event of its
+    /// own.
+    void launch();
     void enterBackground();
     void enterForeground();
 };

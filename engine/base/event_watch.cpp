@@ -47,9 +47,11 @@ void EventScope::close() {
 
 void commitsApartBecause(std::string_view reason) {
     Watch& state = watch();
-    if (!state.inEvent || state.event.apartBecause.find(reason) != std::string::npos) return;
-    if (!state.event.apartBecause.empty()) state.event.apartBecause += "; ";
-    state.event.apartBecause += reason;
+    if (!state.inEvent) return;
+    std::vector<StatedReason>& reasons = state.event.reasons;
+    // Said again with no commit since, it splits nothing more.
+    if (!reasons.empty() && reasons.back().after == state.event.commits.size()) return;
+    reasons.push_back({.after = state.event.commits.size(), .reason = std::string(reason)});
 }
 
 FollowUpCommits::FollowUpCommits() {

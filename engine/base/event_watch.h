@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -17,12 +18,19 @@ struct Commit {
     bool followUp = false;
 };
 
+/// Where the game said, within an event, why what follows is rightly apart from what went before.
+struct StatedReason {
+    /// How many of the event's commits came before it.
+    std::size_t after = 0;
+    std::string reason;
+};
+
 /// One call of the engine into the game, with every commit made within it.
 struct WatchedEvent {
     std::string name;
     std::vector<Commit> commits;
-    /// Why the game commits apart here, when it said so; empty otherwise.
-    std::string apartBecause;
+    /// In the order said; each one splits the commits in two.
+    std::vector<StatedReason> reasons;
 };
 
 /// Told at the end of each event, while installed. Tests install one to find an event that commits in parts.
@@ -36,8 +44,8 @@ namespace detail {
 extern bool eventsWatched;
 }  // namespace detail
 
-/// Marks a call of the engine into the game: a touch, a timer, an action's call, a network answer, spare-frame work,
-/// the host's background or foreground. An event within another belongs to the outer one.
+/// Marks a call of the engine into the game: the launch, a touch, a timer, an action's call, a network answer,
+/// spare-frame work, the host's background or foreground. An event within another belongs to the outer one.
 class EventScope {
 public:
     explicit EventScope(std::string_view what, std::string_view detail = {})
@@ -56,7 +64,8 @@ private:
     bool opened;
 };
 
-/// Says, within an event, why its commits are rightly apart: what a cut between them leaves is whole.
+/// Says, within an event, why the commits that follow are rightly apart from those before: what a cut here leaves is
+/// whole. Each side may still commit only once.
 void commitsApartBecause(std::string_view reason);
 
 /// Commits made while it lives finish the one before them, and are not counted apart.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <set>
@@ -48,7 +49,10 @@ constexpr std::string_view kOwedTable = "pending_settings";
 /// does not wait, and the rows stay owed until such a copy, so that a change costs one wait. A key stays owed until
 /// it has been copied, so that a later change cannot be overtaken by an older one.
 struct Settings::Store {
+    std::string path;
     Database database;
+    /// False while the file is not there: it is made with the first change that is written to it.
+    bool opened = false;
     std::map<std::string, Value, std::less<>> values;
     /// Keys whose change the disk refused. They are tried again with the next change.
     std::set<std::string> unsaved;
@@ -145,8 +149,11 @@ struct Settings::Store {
         }
     }
 
-    /// Commits the owed rows again, waiting for the disk.
-    bool keepOwed() { return writeOwed(*host, kOwedTable, Durability::Synced); }
+    /// Commits the owed rows again, waiting for the disk. It finishes the commit that a kill left owing.
+    bool keepOwed() {
+        const FollowUpCommits followUp;
+        return writeOwed(*host, kOwedTable, Durability::Synced);
+    }
 
     /// Copies the owed keys here, waiting for the disk, and then clears the host's owed rows. The clearing need not
     /// wait while every change goes through the host, since that orders them.
@@ -171,6 +178,7 @@ struct Settings::Store {
 
     /// Every owed key, as it is now, into the table, in one commit.
     bool writeOwed(Database& target, std::string_view table, Durability durability) {
+        if (&target == &database && !made()) return false;
         Transaction writing(target, durability);
         return std::ranges::all_of(owed, [&](const std::string& key) { return write(target, table, key); }) &&
                writing.commit();
@@ -182,6 +190,29 @@ struct Settings::Store {
         return host->execute(fmt::format("DELETE FROM {}", kOwedTable)) && clearing.commit();
     }
 
+    /// Opens the file, made if `mode` says so. The reason why it cannot be used, or nothing.
+    std::optional<StartupError> open(Database::Mode mode) {
+        database = Database(path, mode);
+        if (!database.isOpen()) return StartupError("cannot open the settings file " + path);
+        if (database.isReadOnly()) return StartupError("cannot open the settings file " + path + " for writing");
+        // Checked before anything is written, so that a damaged file stays as it is.
+        if (!database.isIntact()) {
+            if (database.wasBusy()) return StartupError::heldByAnotherProgram(path);
+            return StartupError("the settings file " + path + " is damaged");
+        }
+        opened = database.useWriteAheadLog() &&
+                 database.execute("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)") &&
+                 database.execute("DELETE FROM settings WHERE 0") &&  // Finds out a read-only file.
+                 load();
+        if (opened) return std::nullopt;
+        if (database.wasBusy()) return StartupError::heldByAnotherProgram(path);
+        return StartupError(fmt::format("cannot use the settings file {}: {}", path, database.lastError()));
+    }
+
+    /// Makes the file with the first change written to it. One that cannot be made fails that write, as a full disk
+    /// does, and is tried again with the next.
+    bool made() { return opened || !open(Database::Mode::Create); }
+
     void save(std::string_view key) {
         const bool wasFailing = !unsaved.empty();
         unsaved.emplace(key);
@@ -190,6 +221,7 @@ struct Settings::Store {
     }
 
     bool write(Database& target, std::string_view table, const std::string& key) {
+        if (&target == &database && !made()) return false;
         const Value* value = find(key);
         if (value == nullptr) {
             // This file forgets a removed key; the owed table remembers that it went.
@@ -206,23 +238,11 @@ struct Settings::Store {
 };
 
 Settings::Settings(const std::string& path) : store(std::make_unique<Store>()) {
-    Database& database = store->database = Database(path);
-    if (!database.isOpen()) throw StartupError("cannot open the settings file " + path);
-    if (database.isReadOnly()) throw StartupError("cannot open the settings file " + path + " for writing");
-    // Checked before anything is written, so that a damaged file stays as it is.
-    if (!database.isIntact()) {
-        if (database.wasBusy()) throw StartupError::heldByAnotherProgram(path);
-        throw StartupError("the settings file " + path + " is damaged");
-    }
-
-    const bool ready = database.useWriteAheadLog() &&
-                       database.execute("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)") &&
-                       database.execute("DELETE FROM settings WHERE 0") &&  // Finds out a read-only file.
-                       store->load();
-    if (!ready) {
-        if (database.wasBusy()) throw StartupError::heldByAnotherProgram(path);
-        throw StartupError(fmt::format("cannot use the settings file {}: {}", path, database.lastError()));
-    }
+    store->path = path;
+    // A launch that ends before its first change leaves no new file behind.
+    std::error_code unknown;
+    if (!std::filesystem::exists(path, unknown) && !unknown) return;
+    if (auto refused = store->open(Database::Mode::Existing)) throw std::move(*refused);
 }
 
 Settings::~Settings() = default;

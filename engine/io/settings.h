@@ -11,7 +11,8 @@ class Database;
 /// Small state by key. Every write survives a kill, and writing an unchanged value costs nothing.
 class Settings {
 public:
-    /// Opens or creates the store. Throws StartupError when the file is damaged or cannot be written.
+    /// Opens the store; one that is not there is made with its first change. Throws StartupError when the file is
+    /// damaged or cannot be written.
     explicit Settings(const std::string& path);
     ~Settings();
 

@@ -79,12 +79,22 @@ void GameApp::onLaunch() {
     openKeptSave();
     startServices();
     audio().playMusic(kReplaceSoundPath + "background.mp3");
-    initVariable();
     createEditableCopyOfDatabaseIfNeeded();
     createEditableCopyOfDatabaseBinaryIfNeeded();
     initializeDatabase();
-    recordLaunch();
-    Engine::current().runScene(GameNode::createScene());
+    // Whatever the launch writes, up to the village's first frame, is one commit with one wait for the disk: the
+    // device's keys, the player, the launch's counters and what the village sets up.
+    storeLaunch([this] {
+        platformServices.device.init();
+        initVariable();
+        // No video is ready or watched at the start of a launch; "isAdWatchCompleted" is kept, since it stands for
+        // gems that are owed until they are claimed.
+        settings().setBool(kKeyIsAdAvailable, false);
+        if (!loadScoresFromDB()) return false;
+        recordLaunch();
+        Engine::current().runScene(GameNode::createScene());
+        return true;
+    });
 }
 
 void GameApp::onBackground() {
@@ -110,8 +120,6 @@ void GameApp::startServices() {
 
     platformServices.videos.init();
     platformServices.videos.setListener(&AdMobController::sharedManager());
-    // "isAdWatchCompleted" is kept: it stands for gems that are owed until they are claimed.
-    settings().setBool(kKeyIsAdAvailable, false);
 }
 
 void GameApp::initVariable() {

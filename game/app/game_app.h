@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -135,8 +136,12 @@ private:
     void openKeptSave();
     static void createEditableCopyOfDatabaseIfNeeded();
     static void createEditableCopyOfDatabaseBinaryIfNeeded();
+    /// Opens both files, and joins the settings to the save's transactions.
     void initializeDatabase();
-    void loadScoresFromDB();
+    /// Runs the launch's writes as one commit. A launch whose commit the disk refuses ends.
+    static void storeLaunch(const std::function<bool()>& writes);
+    /// False when the player could not be written.
+    [[nodiscard]] bool loadScoresFromDB();
     void reloadTanks();
     void executeUpdateSql() const;
     [[nodiscard]] bool storePlayer(const std::vector<DBUserInfo>& players);

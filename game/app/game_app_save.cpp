@@ -135,30 +135,29 @@ void GameApp::createEditableCopyOfDatabaseBinaryIfNeeded() {
 void GameApp::initializeDatabase() {
     gameDataDatabase = openDatabase(gameDataPath());
     if (!saveDatabase) saveDatabase = openDatabase(savePath());
-    loadScoresFromDB();
+    // The settings join the save's transactions before anything is written, so that every action pays and grants
+    // in one commit, and what a kill left owing is finished first.
+    if (!saveDatabase->useWriteAheadLog() || !settings().joinTransactionsOf(*saveDatabase)) {
+        throw cannotWrite(savePath());
+    }
 }
 
-void GameApp::loadScoresFromDB() {
+void GameApp::storeLaunch(const std::function<bool()>& writes) {
+    if (!saveTogether(writes)) throw cannotWrite(savePath());
+}
+
+bool GameApp::loadScoresFromDB() {
     // Nothing is written before both of these have been read.
     reloadTanks();
     const std::vector<DBUserInfo> players = selectOrFail<DBUserInfo>({});
-
-    const auto prepareSave = [&] {
-        if (!storePlayer(players)) return false;
-        executeUpdateSql();
-        if (players.empty() || DBActiveDecor::numberOfDecorid(DBDecorInfo::kNurseryId) == 0) addDefaultObjects();
-        return true;
-    };
-    // The settings join the save's transactions before anything is written, so that every action pays and grants
-    // in one commit, and what a kill left owing is finished first.
-    if (!saveDatabase->useWriteAheadLog() || !settings().joinTransactionsOf(*saveDatabase) ||
-        !saveTogether(prepareSave)) {
-        throw cannotWrite(savePath());
-    }
+    if (!storePlayer(players)) return false;
+    executeUpdateSql();
+    if (players.empty() || DBActiveDecor::numberOfDecorid(DBDecorInfo::kNurseryId) == 0) addDefaultObjects();
 
     ProductData::reloadProductData();
     ProductLandData::reloadProductLandData();
     DecorData::reloadDecorData();
+    return true;
 }
 
 void GameApp::reloadTanks() {

@@ -47,22 +47,19 @@ void seedProfile() {
 }  // namespace
 
 void GameApp::recordLaunch() {
-    // One commit, so that a launch is counted and seeded whole, with one wait for the disk.
-    static_cast<void>(saveTogether([] {
-        if (settings().getBool("isFirstTimePlay")) {
-            settings().setInt(kKeyNumberOfSessionPlayed, saturate(settings().getInt(kKeyNumberOfSessionPlayed) + 1LL));
-            settings().setBool(kKeyIsUserComesForFirnstTime, true);
-        }
-        seedOnce("isFirstTimePlay", saveUserDataVariablesForTheFirstTime);
-        settings().setInt(kKeySessionStartTimeStamp, getTime());
-        if (settings().getInt(kKeyUserDomainIdKey) == 0) {
-            settings().setInt(kKeyUserDomainIdKey, randomSource().below(kDomainCount) + 1);
-        }
-        seedOnce("dailyBonus", seedDailyBonus);
-        seedOnce("convertResources", seedConversions);
-        seedOnce("isPlayerProfileAdded", seedProfile);
-        return true;
-    }));
+    // Within the launch's commit, so that a launch is counted and seeded whole.
+    if (settings().getBool("isFirstTimePlay")) {
+        settings().setInt(kKeyNumberOfSessionPlayed, saturate(settings().getInt(kKeyNumberOfSessionPlayed) + 1LL));
+        settings().setBool(kKeyIsUserComesForFirnstTime, true);
+    }
+    seedOnce("isFirstTimePlay", saveUserDataVariablesForTheFirstTime);
+    settings().setInt(kKeySessionStartTimeStamp, getTime());
+    if (settings().getInt(kKeyUserDomainIdKey) == 0) {
+        settings().setInt(kKeyUserDomainIdKey, randomSource().below(kDomainCount) + 1);
+    }
+    seedOnce("dailyBonus", seedDailyBonus);
+    seedOnce("convertResources", seedConversions);
+    seedOnce("isPlayerProfileAdded", seedProfile);
 }
 
 void GameApp::saveUserDataVariablesForTheFirstTime() {

@@ -22,7 +22,7 @@ void supply(std::string_view key, std::string_view value) {
 
 }  // namespace
 
-LocalDeviceBridge::LocalDeviceBridge() {
+void LocalDeviceBridge::init() {
     utsname system{};
     ::uname(&system);
     // The kind of machine, not its host name, which often names its owner.

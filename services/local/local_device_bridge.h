@@ -16,7 +16,7 @@ public:
     };
 
     /// Puts the device's name, system version and a random id in the settings, each only when it is absent.
-    LocalDeviceBridge();
+    void init() override;
 
     void showLocalNotification(std::string_view message, int delaySeconds, int id) override;
 

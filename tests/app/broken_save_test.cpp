@@ -41,12 +41,20 @@ protected:
         player.quit();
     }
 
-    /// Nothing in the data folder is created, written, renamed or removed.
+    /// Nothing in the data folder is created, written, renamed or removed, whether or not it held settings.
     void expectRefusedAndUntouched(const std::string& bytes, const std::string& reason) {
-        player.dataFolder().write("scores.sqlite", bytes);
-        const std::string before = filesIn(player.dataFolder().path());
-        expectLaunchFails(reason);
-        EXPECT_EQ(filesIn(player.dataFolder().path()), before);
+        for (const bool withSettings : {true, false}) {
+            SCOPED_TRACE(withSettings ? "with settings" : "with no settings file");
+            if (!withSettings) {
+                for (const char* suffix : {"", "-wal", "-shm"}) {
+                    std::filesystem::remove(player.dataFolder().path() + "settings.sqlite" + suffix);
+                }
+            }
+            player.dataFolder().write("scores.sqlite", bytes);
+            const std::string before = filesIn(player.dataFolder().path());
+            expectLaunchFails(reason);
+            EXPECT_EQ(filesIn(player.dataFolder().path()), before);
+        }
     }
 
     Player player;

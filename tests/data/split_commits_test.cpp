@@ -9,6 +9,7 @@
 #include "game/data/resources.h"
 #include "game/data/rows/table.h"
 #include "tests/support/player.h"
+#include "tests/support/stage.h"
 
 namespace test_support {
 namespace {
@@ -46,6 +47,35 @@ TEST(SplitCommits, AnEventThatCommitsInPartsFailsItsTestWithEachCommitsWrites) {
                                          engine::settings().setInt("testSecond", 4);
                                      }),
                             "the timer \"outer\" committed 2 times apart");
+    // A reason splits the event where it is said, and no more.
+    EXPECT_NONFATAL_FAILURE(inATimer(player, "after a reason",
+                                     [] {
+                                         engine::commitsApartBecause("what follows is whole on its own");
+                                         payACoinAndSet(2);
+                                     }),
+                            "-- apart because what follows is whole on its own\n  scores.sqlite: UPDATE");
+    EXPECT_NONFATAL_FAILURE(inATimer(player, "before a reason",
+                                     [] {
+                                         payACoinAndSet(3);
+                                         engine::commitsApartBecause("what follows is whole on its own");
+                                     }),
+                            "the timer \"before a reason\" committed 2 times apart");
+}
+
+/// A game whose launch commits twice.
+struct TwoCommitLaunch : engine::Application {
+    void onLaunch() override {
+        engine::settings().setInt("testFirst", 1);
+        engine::settings().setInt("testSecond", 2);
+    }
+    void onBackground() override {}
+    void onForeground() override {}
+};
+
+TEST(SplitCommits, ALaunchIsJudgedAsOneEvent) {
+    const Stage stage;
+    TwoCommitLaunch game;
+    EXPECT_NONFATAL_FAILURE(game.launch(), "the launch committed 2 times apart");
 }
 
 TEST(SplitCommits, OneCommitOrCommitsApartForAReasonPass) {
@@ -64,10 +94,11 @@ TEST(SplitCommits, OneCommitOrCommitsApartForAReasonPass) {
              saveBookkeeping([] { engine::settings().setInt("testSeen", 1); });
              EXPECT_TRUE(Resources::sharedManager().addResource(ResourceId::Coins, -1));
          }},
-        {"for a reason",
+        {"one on each side of a reason",
          [] {
+             EXPECT_TRUE(Resources::sharedManager().addResource(ResourceId::Coins, -1));
              engine::commitsApartBecause("either half alone is whole");
-             payACoinAndSet(6);
+             engine::settings().setInt("testSplit", 6);
          }},
         // What the disk refused never committed.
         {"after a refusal",

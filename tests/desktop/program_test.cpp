@@ -87,8 +87,9 @@ TEST_F(Program, UnusableSurroundingsGetOneClearLine) {
 TEST_F(Program, ADamagedSaveEndsTheLaunchAndIsLeftAsItWas) {
     const std::string shipped = engine::Files(builtAssetsFolder(), home.path()).read("Replace/scores.sqlite").value();
     for (const std::string& damaged : {std::string("this is no database"), shipped.substr(0, shipped.size() / 2)}) {
+        // With no settings file yet, the refusal leaves none behind.
         home.write("glimmerdune/scores.sqlite", damaged);
-        expectRefusal({"--size", "640x360"}, "glimmerdune/scores.sqlite: it is damaged");
+        expectRefusalAtTheFiles("glimmerdune/scores.sqlite: it is damaged");
         EXPECT_TRUE(saved.read("scores.sqlite") == damaged);
     }
 }

@@ -56,6 +56,15 @@ TEST_F(Storage, SettingsSurviveAKill) {
     EXPECT_EQ(query("SELECT typeof(value) || value FROM settings WHERE key = 'flag'"), "integer1");
 }
 
+TEST_F(Storage, AMissingFileIsMadeOnlyWithTheFirstChange) {
+    {
+        const Settings unchanged(path);
+        EXPECT_FALSE(std::filesystem::exists(path));
+    }
+    Settings(path).setInt("count", 3);
+    EXPECT_EQ(query("SELECT value FROM settings WHERE key = 'count'"), "3");
+}
+
 TEST_F(Storage, AnUnchangedSettingCostsNoWrite) {
     Settings settings(path);
     settings.setInt("count", 1);

@@ -31,7 +31,7 @@ protected:
         settings().setString("deviceOsVersion", "6.1~rc+2");
         settings().setInt("userDomainIdKey", 3);
         server.stall();
-        game.onLaunch();
+        game.launch();
     }
     ~TelemetryServer() override { engine.clearScene(); }
 

@@ -123,10 +123,12 @@ TEST_F(StandIns, TheAnalyticsLogKeepsItsNewestWholeLinesWithinItsBound) {
 
 TEST_F(StandIns, TheDeviceFillsInOnlyWhatIsAbsentAndKeepsTheLatestNotification) {
     engine::Settings& settings = engine::settings();
+    local.device.init();
     const std::string id = settings.getString(kDeviceUuidKey);
     settings.setString(kDeviceNameKey, "");
     settings.remove(kDeviceOsVersionKey);
     LocalDeviceBridge device;
+    device.init();
     EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{32}"));
     EXPECT_EQ(settings.getString(kDeviceUuidKey), id);
     EXPECT_EQ(settings.getString(kDeviceNameKey), "");

@@ -7,8 +7,9 @@
 namespace test_support {
 
 /// For as long as it lives, fails the running test when one event of the engine commits to the files more than once,
-/// which a kill or a power cut between the commits could leave half done, unless the game said there why that is
-/// right. The settings' copy that finishes a save's commit is part of it. Outside a test it watches nothing.
+/// which a kill or a power cut between the commits could leave half done. Where the game says why a cut is right,
+/// one commit may come on each side of that place, and no more. The settings' copy that finishes a save's commit is
+/// part of it. Outside a test it watches nothing.
 class CommitWatch {
 public:
     /// Files are named from this folder.

@@ -68,7 +68,7 @@ void Player::launch(const Preparation& prepare) {
     startEngine(chooseWindow(options.window), options.seed + kSeedsApart * launches++, options.assetsFolder);
     run = std::make_unique<Run>();
     if (prepare) prepare(*this);
-    run->app.emplace(run->services.all, options.telemetryUrl).onLaunch();
+    run->app.emplace(run->services.all, options.telemetryUrl).launch();
     step(0);
 }
 

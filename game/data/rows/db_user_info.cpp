@@ -43,9 +43,9 @@ bool DBUserInfo::updateDatabase() {
     });
     setExpCurrentAndRemain();
     ZEKUScoreBar::sharedManager()->updateScoreBar();
-    // There is no HUD yet while the launch stores the player. A level reached by an action that is then refused is
-    // taken back with it, so the panel waits for the commit.
-    if (saved && rose) {
+    // There is no HUD yet while the launch stores the player, which rises without a show. A level reached by an action
+    // that is then refused is taken back with it, so the panel waits for the commit.
+    if (saved && rose && app().gameHud) {
         afterCommit([] {
             if (app().gameHud) app().gameHud->loadStorePanel(PanelId::LevelUp);
         });
