@@ -3,6 +3,7 @@
 #include "engine/io/settings.h"
 #include "game/battle/fight_dragon_auto.h"
 #include "game/campaign/campaign_progress.h"
+#include "game/campaign/heroic_track.h"
 #include "game/campaign/tower_oblivion.h"
 #include "game/campaign/uko_map.h"
 #include "game/data/resources.h"
@@ -104,7 +105,9 @@ void FightWinLoose::buttonCallBack(Node* sender) {
 
         case Choice::HeroicWinClaim:
         case Choice::HeroicLossClaim:
-            if (!claimTogether([] {})) return;
+            // A day that ran out while the result was shown comes in the claim's commit, after the fight that it ends,
+            // so the track opens on it with nothing more to commit.
+            if (!claimTogether([] { heroic_track::catchUp(); })) return;
             removeFromParent();
             return openPanel(PanelId::HeroicTrack);
     }

@@ -3,6 +3,7 @@
 #include "engine/io/settings.h"
 #include "game/battle/team_rules.h"
 #include "game/campaign/tower_oblivion.h"
+#include "game/data/rows/table.h"
 #include "game/ui/beckoning.h"
 #include "game/ui/card_grid.h"
 #include "game/ui/scrollable_button.h"
@@ -35,15 +36,18 @@ void TeamPicker::settleTeam() const {
     for (const ProductData* creature : creatures) stored.push_back(creature->myFighter.getFighterOrder(team));
 
     const std::vector<int> settled = settledSlots(stored);
-    for (std::size_t index = 0; index < creatures.size(); ++index) {
-        if (settled[index] == stored[index]) continue;
-        DBMyFighter& fighter = creatures[index]->myFighter;
-        if (settled[index] == DBMyFighter::kNoSlot) {
-            fighter.removeFighterFromTeam(team);
-        } else {
-            fighter.addFighterInTeam(team, settled[index]);
+    // Every member moved in one commit, so that a cut leaves the team as it was or settled, never half of it.
+    static_cast<void>(saveTogether([&] {
+        for (std::size_t index = 0; index < creatures.size(); ++index) {
+            if (settled[index] == stored[index]) continue;
+            DBMyFighter& fighter = creatures[index]->myFighter;
+            whenUndone([&fighter, before = fighter.team_info] { fighter.team_info = before; });
+            const bool moved = settled[index] == DBMyFighter::kNoSlot ? fighter.removeFighterFromTeam(team)
+                                                                      : fighter.addFighterInTeam(team, settled[index]);
+            if (!moved) return false;
         }
-    }
+        return true;
+    }));
 }
 
 void TeamPicker::loadAllData(const ListStyle& style, Label* caption) {

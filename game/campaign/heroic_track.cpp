@@ -78,6 +78,27 @@ void startNextDay() {
     startDay(saturate(settings().getInt(kKeyCurrentDayOfHeroicTrack) + 1LL));
 }
 
+void restartDay() {
+    countdown().restart();
+    startNextDay();
+}
+
+void catchUp(const std::function<void()>& newDay) {
+    const auto shown = [&] {
+        if (newDay) newDay();
+    };
+    countdown().catchUp(
+        [&](int days) {
+            if (days < 1) return;
+            startNextDay();
+            shown();
+        },
+        [&] {
+            restartDay();
+            shown();
+        });
+}
+
 int getRandomProductId() {
     return randomSpeciesOfStar(kOpponentStar);
 }

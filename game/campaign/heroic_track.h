@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/app/stored_countdown.h"
 
 // The Heroic Track's state, all of which is in the settings: one boss a day, whose wounds last from fight to fight.
@@ -32,6 +34,11 @@ struct Opponent {
 void setUpOnce();
 /// Counts one more day, which brings a new boss at full health and all the fights back.
 void startNextDay();
+/// The countdown ran out: a full day from now, and the next day.
+void restartDay();
+/// Brings what time brought while the countdown was not ticking, in one commit: a day for the time away, and another
+/// with the countdown's restart when the hours that are left ran out. `newDay` runs within it after each such day.
+void catchUp(const std::function<void()>& newDay = {});
 
 /// A five-star species, or 0 when there is none.
 [[nodiscard]] int getRandomProductId();

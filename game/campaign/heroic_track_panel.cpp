@@ -188,14 +188,11 @@ void HeroicTrackPanel::resetDamageLabel() {
 
 void HeroicTrackPanel::setVariablesForUpdate() {
     // A day that passed and the one that the odd hours bring are one commit, with one wait for the disk.
-    heroic_track::countdown().catchUp(
-        [this](int days) {
-            if (days < 1) return;
-            // Whole on its own, whatever the touch that opened the track did before.
-            engine::commitsApartBecause("a day that time brings to the Heroic Track commits as one");
-            resetOpponentZozo();
-        },
-        [this] { resetTimer(); });
+    heroic_track::catchUp([this] {
+        // Whole on its own, whatever the touch that opened the track did before.
+        engine::commitsApartBecause("a day that time brings to the Heroic Track commits as one");
+        resetOpponentZozo();
+    });
 }
 
 void HeroicTrackPanel::update() {
@@ -205,12 +202,11 @@ void HeroicTrackPanel::update() {
 }
 
 void HeroicTrackPanel::resetTimer() {
-    heroic_track::countdown().restart();
+    heroic_track::restartDay();
     resetOpponentZozo();
 }
 
 void HeroicTrackPanel::resetOpponentZozo() {
-    heroic_track::startNextDay();
     // Within the commit of the countdown that ran out, and shown once that is kept.
     afterCommit([this] { loadOpponent(); });
 }

@@ -40,7 +40,7 @@ private:
 
     void setVariablesForUpdate();
     void update();
-    /// A new day's opponent, stored within the commit of the countdown that brought the day and shown once it is kept.
+    /// Shows a new day's opponent once the commit of the countdown that brought the day is kept.
     void resetOpponentZozo();
     /// The countdown has run out: a full day from now, with a new opponent.
     void resetTimer();

@@ -18,6 +18,10 @@ namespace {
 constexpr float kSettleSeconds = 0.2F;
 constexpr int kCardsInTopRow = 5;
 
+bool cannotBeGranted(const QueuedReward& entry) {
+    return DBProductInfo::create(entry.id).productid == 0;
+}
+
 void settle(Node* card, Vec2 at, float scale) {
     card->runAction(act::scaleTo(kSettleSeconds, scale));
     card->runAction(act::moveTo(kSettleSeconds, at));
@@ -52,10 +56,10 @@ bool RewardCollectPanel::init() {
 }
 
 void RewardCollectPanel::loadRewardData() {
+    // Opening writes nothing: an entry that can never be granted is left out here, and leaves the queue in the commit
+    // of the cards.
     entries = readRewardQueue();
-    // An entry that can never be granted would reopen this panel at every launch.
-    std::erase_if(entries, [](const QueuedReward& entry) { return DBProductInfo::create(entry.id).productid == 0; });
-    writeRewardQueue(entries);
+    std::erase_if(entries, cannotBeGranted);
 }
 
 void RewardCollectPanel::showNextCard() {
@@ -121,6 +125,10 @@ bool RewardCollectPanel::collectReward() {
             if (isCreature && ProductData::createProductInDatabase(entry.id, false) == nullptr) return false;
             removeRewardFromGacha(entry.type, entry.id);
         }
+        // Left queued, it would reopen this panel at every launch.
+        std::vector<QueuedReward> left = readRewardQueue();
+        std::erase_if(left, cannotBeGranted);
+        writeRewardQueue(left);
         return true;
     });
     if (!collected) return false;

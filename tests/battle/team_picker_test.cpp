@@ -89,6 +89,15 @@ TYPED_TEST(Pickers, TwoMembersInOneSlotArePartedOnOpening) {
     EXPECT_EQ(player.find("btnMenu"), nullptr);
 }
 
+TEST(TeamSelection, MembersSharingSlotsArePartedInOneCommitAsItOpens) {
+    Coach player;
+    const ProductList creatures = ProductData::sortAllProductData(1);
+    for (const int row : {0, 1, 2, 3}) creatures[row]->myFighter.addFighterInTeam(FightMode::Campaign, row < 2 ? 3 : 5);
+    // The commit watch fails the touch that opens it if each member moves in a commit of its own.
+    tapBuilding(player, Building::Team);
+    EXPECT_THAT(savedSlots(4), ElementsAre(3, 1, 5, 2));
+}
+
 TEST(TeamSelection, MyTeamEditsAndOkKeepsTheChanges) {
     Coach player;
     tapBuilding(player, Building::Team);

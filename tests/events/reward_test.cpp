@@ -13,6 +13,8 @@ namespace {
 
 using test_support::containing;
 using test_support::Player;
+using test_support::setAmount;
+using test_support::tapBuilding;
 using test_support::Target;
 using test_support::Veteran;
 
@@ -108,9 +110,23 @@ TEST(RewardCards, WhatCannotBeGrantedLeavesTheQueue) {
     player.log().allowErrors("malformed");
     player.returnToVillage(
         [](Player&) { settings().setString(kKeyRewardDetailsGacha, "junk;-2,3101;;-2;-2,99999;-2,3101,4;7,3104"); });
-    EXPECT_EQ(storedQueue(), "-2,3101;7,3104");
     test_support::tapClose(player);
     EXPECT_EQ(creatureCount(player), before + 1);
+    EXPECT_EQ(storedQueue(), "");
+
+    // Bought while the queue holds one, in one commit: the commit watch fails the touch if the queue is rewritten
+    // apart from the purchase.
+    settings().setString(kKeyRewardDetailsGacha, "-2,99999");
+    setAmount(ResourceId::Coins, 500);
+    tapBuilding(player, Building::CreatureMarket);
+    player.wait(0.5F);
+    player.tap("btn-tab-element-1.png");
+    player.tap("Plugpup");
+    EXPECT_THAT(storedQueue(), testing::StartsWith("-2,99999;-2,"));
+    player.waitFor("OK");
+    EXPECT_EQ(player.findAll("imgIconSpr").size(), 1U);
+    player.tap("OK");
+    EXPECT_EQ(creatureCount(player), before + 2);
     EXPECT_EQ(storedQueue(), "");
 }
 

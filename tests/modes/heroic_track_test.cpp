@@ -123,6 +123,33 @@ TEST(HeroicTrack, TheBossIsWornDownEliminatedAndReplaced) {
     EXPECT_EQ(player.find<HeroicTrackPanel>(), nullptr);
 }
 
+TEST(HeroicTrack, AClaimAfterTheDayRanOutBringsTheNewDayInItsOwnCommit) {
+    Veteran player(kUnlockBattle);
+    giveCreature(2823, 100);
+    HeroicTrackPanel::checkIfNecessaryUserDefaultVariablesSavedForTheFirstTime();
+    heroic_track::countdown().setSecondsLeft(10 * kMinute);
+    openTrack(player);
+    const int before = day();
+    player.tap("Fight");
+    pickStrongestTeam(player, FightMode::HeroicTrack);
+    player.tap("Fight");
+    EXPECT_FALSE(watchToResult(player));
+
+    // The day ran out an hour ago, while the result was on screen. The commit watch fails the touch if the claim and
+    // the new day commit apart.
+    player.moveClock(kHour);
+    const auto wallet = [] {
+        return amountOf(ResourceId::Coins) + amountOf(ResourceId::Food) + amountOf(ResourceId::Bucks) +
+               amountOf(ResourceId::EvoMaterials);
+    };
+    const int held = wallet();
+    player.tap("CLAIM");
+    player.step();
+    EXPECT_GT(wallet(), held);
+    EXPECT_EQ(day(), before + 1);
+    EXPECT_TRUE(player.sees("10 / 10") && player.sees("0 %")) << player.screen();
+}
+
 TEST(HeroicTrack, NoFightWithoutFightsLeftOrWithoutABoss) {
     const EditedAssets noBosses("UPDATE product_info SET star = 4 WHERE star = 5");
     {
