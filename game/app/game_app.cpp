@@ -90,7 +90,7 @@ void GameApp::onLaunch() {
         // No video is ready or watched at the start of a launch; "isAdWatchCompleted" is kept, since it stands for
         // gems that are owed until they are claimed.
         settings().setBool(kKeyIsAdAvailable, false);
-        if (!loadScoresFromDB()) return false;
+        loadScoresFromDB();
         recordLaunch();
         Engine::current().runScene(GameNode::createScene());
         return true;

@@ -140,8 +140,7 @@ private:
     void initializeDatabase();
     /// Runs the launch's writes as one commit. A launch whose commit the disk refuses ends.
     static void storeLaunch(const std::function<bool()>& writes);
-    /// False when the player could not be written.
-    [[nodiscard]] bool loadScoresFromDB();
+    void loadScoresFromDB();
     void reloadTanks();
     void executeUpdateSql() const;
     [[nodiscard]] bool storePlayer(const std::vector<DBUserInfo>& players);

@@ -146,18 +146,18 @@ void GameApp::storeLaunch(const std::function<bool()>& writes) {
     if (!saveTogether(writes)) throw cannotWrite(savePath());
 }
 
-bool GameApp::loadScoresFromDB() {
+void GameApp::loadScoresFromDB() {
     // Nothing is written before both of these have been read.
     reloadTanks();
     const std::vector<DBUserInfo> players = selectOrFail<DBUserInfo>({});
-    if (!storePlayer(players)) return false;
+    // The launch's commit is undone as this leaves it.
+    if (!storePlayer(players)) throw cannotWrite(savePath());
     executeUpdateSql();
     if (players.empty() || DBActiveDecor::numberOfDecorid(DBDecorInfo::kNurseryId) == 0) addDefaultObjects();
 
     ProductData::reloadProductData();
     ProductLandData::reloadProductLandData();
     DecorData::reloadDecorData();
-    return true;
 }
 
 void GameApp::reloadTanks() {
