@@ -121,6 +121,8 @@ void Renderer::drawQuad(const Transform& toWorld, const Rect& area, const Paint&
                    {corner + across + up, uvUpperRight, tint}}},
                  seen, needs);
     ++frameStats.quads;
+    if (quadWatcher)
+        quadWatcher({drawing, corner, across, up, source, paint.picture, paint.opacity, paint.blend, clip});
 }
 
 void Renderer::pushClip(const Rect& world) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 namespace engine {
 
 class Batcher;
+class Node;
 class Picture;
 class RenderBackend;
 
@@ -33,6 +35,26 @@ struct RenderStats {
     int culledQuads = 0;
 };
 
+/// A quad as it is drawn, for a test that looks at what a frame shows without a surface.
+struct DrawnQuad {
+    /// The node whose `draw` drew it.
+    const Node* node = nullptr;
+    /// In the frame: the corner where the source's lower left lands, and the two edges from it.
+    Vec2 corner;
+    Vec2 across;
+    Vec2 up;
+    /// In shares of the picture from its top-left corner.
+    Rect source;
+    /// Null for a plain colour.
+    const Picture* picture = nullptr;
+    int opacity = kOpaque;
+    Blend blend = Blend::Normal;
+    Rect clip;
+};
+
+/// Told of every quad that is not culled, in the order drawn.
+using QuadWatcher = std::function<void(const DrawnQuad&)>;
+
 /// Collects the quads of one frame and hands them to a backend in as few draw calls as give the same picture.
 ///
 /// Whoever owns the surface calls `beginFrame`, `Engine::draw` and `endFrame`.
@@ -51,6 +73,11 @@ public:
     /// Fills `area` with `source`, which is in shares of the picture from its top-left corner. A source of negative
     /// width or height mirrors the picture.
     void drawQuad(const Transform& toWorld, const Rect& area, const Paint& paint, const Rect& source = {0, 0, 1, 1});
+
+    /// Which node's `draw` the coming quads belong to.
+    void nowDrawing(const Node* node) { drawing = node; }
+    /// Empty: none. Only a test installs one, so that a frame costs nothing more without it.
+    void watchQuads(QuadWatcher watcher) { quadWatcher = std::move(watcher); }
 
     /// Until the matching `popClip`, draws only where this rectangle of the frame and all earlier clips overlap.
     void pushClip(const Rect& world);
@@ -72,6 +99,8 @@ private:
     /// Rounding the frame to whole pixels makes the two axes differ slightly.
     Vec2 density{1, 1};
     RenderStats frameStats;
+    const Node* drawing = nullptr;
+    QuadWatcher quadWatcher;
 };
 
 /// Where a frame lies on a surface, in whole pixels, when it is centred and made as large as fits.

@@ -118,12 +118,14 @@ void Node::render(Renderer& renderer, const Transform& parentToWorld) {
     if (!nodeVisible) return;
     const Transform world = parentToWorld * toParent();
     if (children.empty()) {
+        renderer.nowDrawing(this);
         draw(renderer, world);
         return;
     }
     if (clipsChildren) renderer.pushClip(world.apply(contentRect(nodeSize)));
     auto child = children.begin();
     for (; child != children.end() && (*child)->zOrder < 0; ++child) (*child)->render(renderer, world);
+    renderer.nowDrawing(this);
     draw(renderer, world);
     for (; child != children.end(); ++child) (*child)->render(renderer, world);
     if (clipsChildren) renderer.popClip();

@@ -31,7 +31,8 @@ std::string wordFor(const Node& node) {
         return button->getNormalImage()->getPicture();
     }
     if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) return sprite->getPicture();
-    return {};
+    const Node& face = faceOf(node);
+    return &face != &node ? wordFor(face) : std::string{};
 }
 
 namespace {

@@ -17,8 +17,9 @@ public:
     T* add(T* node, const engine::Placement& placement = {}) {
         return scene()->add(node, placement);
     }
-    /// Makes a picture file of one colour and returns its path.
-    std::string makePicture(std::string_view name, int width, int height, engine::Color color = engine::kWhite) const;
+    /// Makes a picture file of one colour, within a transparent margin that many pixels wide, and returns its path.
+    std::string makePicture(std::string_view name, int width, int height, engine::Color color = engine::kWhite,
+                            int margin = 0) const;
 };
 
 }  // namespace test_support

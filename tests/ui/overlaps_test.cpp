@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
 
+#include "engine/skeleton/skeleton.h"
 #include "engine/text/label.h"
 #include "engine/widgets/menu.h"
 #include "game/village/game_hud.h"
@@ -75,6 +76,52 @@ TEST(Overlaps, ATextKeepsToItsTileAndOffTheEdgeOfAControl) {
         auto* tile = layer->add(Sprite::create(stage.makePicture("tile.png", 100, 50)), {.at = Vec2{200, 200}});
         Node* parent = one.onTheTile ? static_cast<Node*>(tile) : layer;
         parent->add(Label::create(one.text, "", 30), {.at = one.at, .anchor = Vec2{0.5F, 0.5F}});
+        if (one.fault == nullptr) {
+            EXPECT_THAT(overlapsOnScreen(), IsEmpty()) << one.what;
+        } else {
+            EXPECT_THAT(overlapsOnScreen(), ElementsAre(HasSubstr(one.fault))) << one.what;
+        }
+    }
+}
+
+/// A creature's body of one part, 80 x 16 and turned by 30 degrees, in the middle of the window.
+void addBody(Stage& stage, Node* layer) {
+    stage.makePicture("body.png", 80, 16, kRed);
+    const auto& folder = stage.dataFolder();
+    const std::string figure = folder.write("body.json", R"({"width": 80, "bones": [{"name": "torso",
+        "region": "torso", "pivot": [40, 8]}]})");
+    const std::string atlas = folder.write("body.atlas", "body.png\ntorso 0 0 80 16\n");
+    layer->add(Skeleton::create(figure, atlas), {.at = Vec2{640, 360}})->setRotation(30);
+}
+
+TEST(Overlaps, ATextIsJudgedByWhatIsDrawnOnItsGlyphsAndBeneathThem) {
+    struct Case {
+        const char* what;
+        const char* text;
+        int badgeWidth;
+        /// Transparent pixels around the badge's drawing.
+        int margin;
+        bool glows;
+        bool underABody;
+        const char* fault;
+    };
+    // The badge is 60 high at the middle of the window, and its rim 6 wide. "1234" is 67 wide, "12345678" 133.
+    const Case cases[] = {
+        {"over its own badge", "1234", 140, 0, false, false, nullptr},
+        {"within its badge's box but past its drawing", "12345678", 140, 10, false, false, "runs past"},
+        {"with its glow's soft edge on the badge's rim", "1234", 84, 0, true, false, nullptr},
+        {"with its glyphs on the badge's rim", "1234", 76, 0, false, false, "runs past"},
+        {"under a creature's body", "1234", 140, 0, false, true, "lies on"},
+    };
+    for (const Case& one : cases) {
+        Stage stage;
+        Node* layer = stage.add(Node::create());
+        auto* badge = layer->add(Sprite::create(stage.makePicture("badge.png", one.badgeWidth, 60, kBlue, one.margin)),
+                                 {.at = Vec2{640, 360}});
+        Label* text = Label::create(one.text, "", 30);
+        if (one.glows) text->glow(kWhite);
+        badge->add(text, {.at = Vec2{one.badgeWidth / 2.0F, 30}, .anchor = Vec2{0.5F, 0.5F}});
+        if (one.underABody) addBody(stage, layer);
         if (one.fault == nullptr) {
             EXPECT_THAT(overlapsOnScreen(), IsEmpty()) << one.what;
         } else {
