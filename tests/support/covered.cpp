@@ -22,10 +22,10 @@ namespace {
 
 using namespace engine;
 
-/// A glyph's pixel counts from this much ink on: its soft edge, where less than half of the pixel is inked, may lie
-/// on a rim or under a neighbour's soft edge, as no reader sees.
+/// A glyph's pixel counts from this much ink on. Its soft edge, where less than half of a pixel is inked, may lie on a
+/// rim or under a neighbour's picture: no reader sees the letter's shape change.
 constexpr int kInk = 128;
-/// A badge or tile draws a rim around its inside, this share of its drawing's shorter side, which its text keeps off.
+/// A badge or tile draws a rim around its inside, this share of its picture's shorter side, which its text keeps off.
 constexpr float kRimShare = 0.1F;
 /// Rounding of positions. Two nodes whose middles are this near, one holding the other, are laid on each other.
 constexpr float kSlack = 1;
@@ -44,11 +44,6 @@ std::optional<std::size_t> ownerOf(const Node& drawer, const std::unordered_map<
         if (const auto control = judged.find(node); control != judged.end() && isControl(*node)) return control->second;
     }
     return std::nullopt;
-}
-
-bool holds(const Rect& outer, const Rect& inner) {
-    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack && inner.right() <= outer.right() + kSlack &&
-           inner.top() <= outer.top() + kSlack;
 }
 
 /// One control laid on another as its new face, such as a node that opens over the locked one, or a creature put

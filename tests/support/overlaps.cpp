@@ -42,11 +42,6 @@ bool isSeen(const Rect& drawn) {
     return drawn.width > kSlack && drawn.height > kSlack;
 }
 
-bool holds(const Rect& outer, const Rect& inner) {
-    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack && inner.right() <= outer.right() + kSlack &&
-           inner.top() <= outer.top() + kSlack;
-}
-
 /// A line's box holds the ascent and descent of every letter; most of a line's ink lies within its middle.
 Rect inkOf(const Rect& lines) {
     constexpr float kUninked = 0.2F;

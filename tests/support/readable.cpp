@@ -55,6 +55,12 @@ Rect drawnPart(const Node& node) {
     return drawn;
 }
 
+bool holds(const Rect& outer, const Rect& inner) {
+    constexpr float kRounding = 1;
+    return inner.x >= outer.x - kRounding && inner.y >= outer.y - kRounding &&
+           inner.right() <= outer.right() + kRounding && inner.top() <= outer.top() + kRounding;
+}
+
 std::string describe(const Node& node, const Rect& drawn) {
     return fmt::format("\"{}\" from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", wordFor(node), drawn.x, drawn.y,
                        drawn.right(), drawn.top());

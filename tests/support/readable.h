@@ -35,6 +35,9 @@ template <class T>
 /// around it leave of it.
 [[nodiscard]] engine::Rect drawnPart(const engine::Node& node);
 
+/// The outer box holds the inner, but for a pixel's rounding of positions.
+[[nodiscard]] bool holds(const engine::Rect& outer, const engine::Rect& inner);
+
 /// One line that names the node and its corners in the window.
 [[nodiscard]] std::string describe(const engine::Node& node, const engine::Rect& drawn);
 
