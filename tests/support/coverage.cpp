@@ -17,8 +17,8 @@ namespace {
 
 using namespace engine;
 
-/// The window is looked within in squares of this many pixels a side.
-constexpr int kTile = 16;
+/// The quads that may hide a pixel are listed for squares of the window this many pixels a side.
+constexpr int kTile = 32;
 
 /// A picture file's alpha, top row first.
 struct Alpha {
@@ -40,21 +40,54 @@ const Alpha& alphaOfFile(const std::string& path) {
     return read.emplace(path, std::move(alpha)).first->second;
 }
 
-/// The alpha of the texel at shares of the picture from its top-left corner.
-int texelAlpha(const Picture& picture, Vec2 share) {
-    if (picture.opaque) return kOpaque;
-    const bool mask = picture.isMask();
-    const Alpha* file = mask ? nullptr : &alphaOfFile(picture.path);
-    const int columns = mask ? picture.columns() : file->columns;
-    const int rows = mask ? picture.rows() : file->rows;
-    if (columns == 0 || rows == 0) return 0;
-    const int column = std::clamp(static_cast<int>(std::floor(share.x * static_cast<float>(columns))), 0, columns - 1);
-    const int row = std::clamp(static_cast<int>(std::floor(share.y * static_cast<float>(rows))), 0, rows - 1);
-    const std::size_t at = static_cast<std::size_t>(row) * columns + column;
-    return mask ? picture.mask[at] : file->bytes[at];
+/// Calls `visit` with the index of each square of the window, `columns` to a row, that the pixels meet.
+template <class Visit>
+void forEachTile(const Rect& pixels, int columns, Visit visit) {
+    for (int row = static_cast<int>(pixels.y) / kTile; row * kTile < static_cast<int>(pixels.top()); ++row) {
+        for (int column = static_cast<int>(pixels.x) / kTile; column * kTile < static_cast<int>(pixels.right());
+             ++column) {
+            visit(static_cast<std::size_t>(row) * columns + column);
+        }
+    }
 }
 
 }  // namespace
+
+QuadAlpha::QuadAlpha(const DrawnQuad& quad)
+    : corner(quad.corner), source(quad.source), clip(quad.clip), opacity(std::min(quad.opacity, kOpaque)) {
+    const float determinant = quad.across.x * quad.up.y - quad.across.y * quad.up.x;
+    if (determinant != 0) {
+        inverse = {quad.up.y / determinant, -quad.up.x / determinant, -quad.across.y / determinant,
+                   quad.across.x / determinant};
+    }
+    const Picture* picture = quad.picture;
+    if (picture == nullptr || picture->opaque) return;
+    if (picture->isMask()) {
+        bytes = picture->mask.data();
+        columns = picture->columns();
+        rows = picture->rows();
+        return;
+    }
+    const Alpha& file = alphaOfFile(picture->path);
+    columns = file.columns;
+    rows = file.rows;
+    // An unreadable file, which the log has named, shows nothing.
+    bytes = file.bytes.empty() ? nullptr : file.bytes.data();
+    if (bytes == nullptr) opacity = 0;
+}
+
+int QuadAlpha::at(Vec2 point) const {
+    if (!clip.contains(point)) return 0;
+    const Vec2 from = point - corner;
+    const float along = inverse[0] * from.x + inverse[1] * from.y;
+    const float rising = inverse[2] * from.x + inverse[3] * from.y;
+    if (along < 0 || along >= 1 || rising < 0 || rising >= 1) return 0;
+    if (bytes == nullptr) return opacity;
+    const Vec2 share{source.x + along * source.width, source.y + (1 - rising) * source.height};
+    const int column = std::clamp(static_cast<int>(std::floor(share.x * static_cast<float>(columns))), 0, columns - 1);
+    const int row = std::clamp(static_cast<int>(std::floor(share.y * static_cast<float>(rows))), 0, rows - 1);
+    return bytes[static_cast<std::size_t>(row) * columns + column] * opacity / kOpaque;
+}
 
 Coverage::Coverage() {
     const Size frame = frameSize();
@@ -65,60 +98,34 @@ Coverage::Coverage() {
     renderer.beginFrame(frame);
     Engine::current().draw(renderer);
     renderer.endFrame();
-}
 
-void Coverage::lookWithin(std::span<const Rect> parts) {
-    const int tileColumns = (columns + kTile - 1) / kTile;
-    const int tileRows = (rows + kTile - 1) / kTile;
-    tilesLooked.assign(static_cast<std::size_t>(tileColumns) * tileRows, false);
-    for (const Rect& part : parts) {
-        const int left = std::max(0, static_cast<int>(std::floor(part.x)) / kTile);
-        const int right = std::min(tileColumns - 1, static_cast<int>(std::floor(part.right())) / kTile);
-        const int bottom = std::max(0, static_cast<int>(std::floor(part.y)) / kTile);
-        const int upper = std::min(tileRows - 1, static_cast<int>(std::floor(part.top())) / kTile);
-        for (int row = bottom; row <= upper; ++row) {
-            for (int column = left; column <= right; ++column) tilesLooked[row * tileColumns + column] = true;
-        }
-    }
-    top.assign(static_cast<std::size_t>(columns) * rows, -1);
+    tileColumns = (columns + kTile - 1) / kTile;
+    hidersByTile.resize(static_cast<std::size_t>(tileColumns) * ((rows + kTile - 1) / kTile));
+    alphas.resize(drawn.size());
     for (std::size_t index = 0; index < drawn.size(); ++index) {
-        const DrawnQuad& quad = drawn[index];
         // A glow brightens what lies beneath and hides nothing.
-        if (quad.blend != Blend::Normal) continue;
-        const Rect under = pixelsUnder(quad);
-        for (int tileRow = static_cast<int>(under.y) / kTile; tileRow * kTile < static_cast<int>(under.top());
-             ++tileRow) {
-            for (int tileColumn = static_cast<int>(under.x) / kTile;
-                 tileColumn * kTile < static_cast<int>(under.right()); ++tileColumn) {
-                if (!tilesLooked[tileRow * tileColumns + tileColumn]) continue;
-                const Rect tile{static_cast<float>(tileColumn * kTile), static_cast<float>(tileRow * kTile), kTile,
-                                kTile};
-                DrawnQuad within = quad;
-                within.clip = quad.clip.intersection(tile);
-                forEachPixel(within, [&](Pixel pixel, int alpha) {
-                    if (alpha >= kHides) top[indexOf(pixel)] = static_cast<int>(index);
-                });
-            }
-        }
+        if (drawn[index].blend != Blend::Normal) continue;
+        forEachTile(pixelsUnder(drawn[index]), tileColumns,
+                    [&](std::size_t tile) { hidersByTile[tile].push_back(index); });
     }
 }
 
-int Coverage::topAt(Pixel pixel) const {
-    return top.empty() ? -1 : top[indexOf(pixel)];
+bool Coverage::mayBeHiddenAfter(std::size_t quad) const {
+    bool hidden = false;
+    forEachTile(pixelsUnder(drawn[quad]), tileColumns, [&](std::size_t tile) {
+        hidden = hidden || (!hidersByTile[tile].empty() && hidersByTile[tile].back() > quad);
+    });
+    return hidden;
 }
 
-int Coverage::alphaAt(const DrawnQuad& quad, Vec2 point) {
-    if (!quad.clip.contains(point)) return 0;
-    const float determinant = quad.across.x * quad.up.y - quad.across.y * quad.up.x;
-    if (determinant == 0) return 0;
-    const Vec2 from = point - quad.corner;
-    const float along = (from.x * quad.up.y - from.y * quad.up.x) / determinant;
-    const float rising = (quad.across.x * from.y - quad.across.y * from.x) / determinant;
-    if (along < 0 || along >= 1 || rising < 0 || rising >= 1) return 0;
-    const Rect& source = quad.source;
-    const Vec2 share{source.x + along * source.width, source.y + (1 - rising) * source.height};
-    const int alpha = quad.picture != nullptr ? texelAlpha(*quad.picture, share) : kOpaque;
-    return alpha * std::min(quad.opacity, kOpaque) / kOpaque;
+int Coverage::hiddenAfter(std::size_t quad, Pixel pixel) const {
+    const auto& hiders = hidersByTile[(pixel.row / kTile) * tileColumns + pixel.column / kTile];
+    for (auto later = hiders.rbegin(); later != hiders.rend() && *later > quad; ++later) {
+        std::optional<QuadAlpha>& alpha = alphas[*later];
+        if (!alpha) alpha.emplace(drawn[*later]);
+        if (alpha->at(pixel.middle()) >= kHides) return static_cast<int>(*later);
+    }
+    return -1;
 }
 
 Rect boundsOf(const DrawnQuad& quad) {
@@ -142,10 +149,6 @@ Rect Coverage::pixelsUnder(const DrawnQuad& quad) const {
     const float right = std::clamp(std::ceil(box.right()), left, static_cast<float>(columns));
     const float upper = std::clamp(std::ceil(box.top()), bottom, static_cast<float>(rows));
     return {left, bottom, right - left, upper - bottom};
-}
-
-std::size_t Coverage::indexOf(Pixel pixel) const {
-    return static_cast<std::size_t>(pixel.row) * columns + pixel.column;
 }
 
 }  // namespace test_support

@@ -82,15 +82,15 @@ bool mayNotCover(const Node& judged, const Node& upper, const Coverage& coverage
 }
 
 /// The badge's own quads: its picture, or a button's face.
-std::vector<DrawnQuad> quadsOf(const Node& badge, const Coverage& coverage) {
+std::vector<QuadAlpha> quadsOf(const Node& badge, const Coverage& coverage) {
     const bool button = dynamic_cast<const Button*>(&badge) != nullptr;
-    std::vector<DrawnQuad> own;
+    std::vector<QuadAlpha> own;
     for (DrawnQuad quad : coverage.quads()) {
         if (quad.node == &badge || (button && quad.node->isWithin(&badge) && !isText(*quad.node))) {
             // A list's edge cuts off a text and its badge alike; the badge is judged by its whole picture.
             constexpr float kEverywhere = std::numeric_limits<float>::max() / 4;
             quad.clip = {-kEverywhere, -kEverywhere, 2 * kEverywhere, 2 * kEverywhere};
-            own.push_back(quad);
+            own.emplace_back(quad);
         }
     }
     return own;
@@ -105,14 +105,14 @@ float rimOf(const Node& badge) {
 }
 
 /// The badge is opaque at the point and all around it as far as its rim.
-bool isWithinBadge(Vec2 point, const std::vector<DrawnQuad>& badge, float rim) {
+bool isWithinBadge(Vec2 point, const std::vector<QuadAlpha>& badge, float rim) {
     const float slant = rim * std::numbers::sqrt2_v<float> / 2;
     const std::array<Vec2, 9> around{Vec2{0, 0},          Vec2{rim, 0},        Vec2{-rim, 0},
                                      Vec2{0, rim},        Vec2{0, -rim},       Vec2{slant, slant},
                                      Vec2{-slant, slant}, Vec2{slant, -slant}, Vec2{-slant, -slant}};
     return std::ranges::all_of(around, [&](Vec2 step) {
-        return std::ranges::any_of(
-            badge, [&](const DrawnQuad& quad) { return Coverage::alphaAt(quad, point + step) >= Coverage::kHides; });
+        return std::ranges::any_of(badge,
+                                   [&](const QuadAlpha& quad) { return quad.at(point + step) >= Coverage::kHides; });
     });
 }
 
@@ -141,22 +141,19 @@ std::vector<std::string> coveredOnScreen() {
         indexOf.emplace(node, judged.size());
         judged.push_back({node, {}});
     }
-    std::vector<Rect> looked;
     for (std::size_t index = 0; index < quads.size(); ++index) {
         if (const auto owner = ownerOf(*quads[index].node, indexOf)) {
             judged[*owner].quads.push_back(index);
-            looked.push_back(boundsOf(quads[index]));
         }
     }
-    coverage.lookWithin(looked);
 
     Faults covered;
     Faults spilled;
     for (const Judged& one : judged) {
         const int least = isText(*one.node) ? kInk : Coverage::kHides;
         const Node* badge = isText(*one.node) ? badgeOf(*one.node) : nullptr;
-        const std::vector<DrawnQuad> badgeQuads =
-            badge != nullptr ? quadsOf(*badge, coverage) : std::vector<DrawnQuad>{};
+        const std::vector<QuadAlpha> badgeQuads =
+            badge != nullptr ? quadsOf(*badge, coverage) : std::vector<QuadAlpha>{};
         // A text hung over a picture's transparent part lies on what is drawn beneath it.
         if (badge != nullptr && !isWithinBadge(drawnPart(*one.node).center(), badgeQuads, 0)) badge = nullptr;
         const float rim = badge != nullptr ? rimOf(*badge) : 0;
@@ -167,10 +164,12 @@ std::vector<std::string> coveredOnScreen() {
             return verdict->second;
         };
         for (const std::size_t index : one.quads) {
+            const bool mayBeHidden = coverage.mayBeHiddenAfter(index);
+            if (!mayBeHidden && badge == nullptr) continue;
             coverage.forEachPixel(quads[index], [&](Pixel pixel, int alpha) {
                 if (alpha < least) return;
-                const int top = coverage.topAt(pixel);
-                if (top > static_cast<int>(index) && isFault(*quads[top].node)) {
+                const int top = mayBeHidden ? coverage.hiddenAfter(index, pixel) : -1;
+                if (top >= 0 && isFault(*quads[top].node)) {
                     covered.add(*one.node, thingOf(*quads[top].node));
                 }
                 if (badge != nullptr && !isWithinBadge(pixel.middle(), badgeQuads, rim)) spilled.add(*one.node, *badge);
