@@ -23,7 +23,6 @@
 #include "game/ui/alert_view.h"
 #include "game/ui/scrollable_button.h"
 #include "game/ui/store_panel.h"
-#include "game/village/game_node.h"
 #include "tests/support/readable.h"
 #include "tests/support/scene_search.h"
 
@@ -95,11 +94,6 @@ namespace {
 
 // Places that the game's own rules fix, where one thing lies on another.
 
-template <class T>
-bool isChildOf(const Node& node) {
-    return dynamic_cast<const T*>(node.getParent()) != nullptr;
-}
-
 /// A fight's damage and heal numbers, which hop outward from the fighter that they name.
 bool isFloatingNumber(const Node& node) {
     const auto* label = dynamic_cast<const Label*>(&node);
@@ -123,7 +117,7 @@ bool isTitled(const Node& button, std::string_view title) {
 /// Each rule answers for a pair, whichever of the two is drawn first.
 using PlacedPair = bool (*)(const Node& one, const Node& other);
 
-const std::array<PlacedPair, 15> kPlacedOnEachOther{
+const std::array<PlacedPair, 14> kPlacedOnEachOther{
     // The level badge stands 10 points from the window's left edge and the experience bar, under it, 25: the badge
     // covers the bar's left end.
     [](const Node& one, const Node& other) { return showsPicture(one, "xpr.png") && isExperienceBar(other); },
@@ -189,11 +183,6 @@ const std::array<PlacedPair, 15> kPlacedOnEachOther{
     [](const Node& one, const Node& other) {
         return showsPicture(one, "my-team-all-cards-back.png") && isOn<game::TavernQuestStartPanel>(one) &&
                (other.getName() == "startButton" || isWithin(other, isNamed("startButton")));
-    },
-    // The village's buildings stand where its plan puts them, each picture with room around its drawing: their
-    // boxes' corners meet, the buildings do not.
-    [](const Node& one, const Node& other) {
-        return isChildOf<game::GameNode>(one) && isChildOf<game::GameNode>(other);
     },
     // The developer's viewer and upgrade simulator, which no player reaches, keep the places of their own rules.
     [](const Node& one, const Node& /*other*/) {
