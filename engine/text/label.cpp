@@ -65,6 +65,10 @@ Label* Label::fitWidth(float width) {
     return this;
 }
 
+float Label::inkSpread() const {
+    return (outlineInk ? outlineInk->spread : 0) + boldSpread();
+}
+
 Label* Label::align(Align horizontal, VerticalAlign vertical) {
     format.horizontal = horizontal;
     format.vertical = vertical;

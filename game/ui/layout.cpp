@@ -67,6 +67,16 @@ Sprite* addSprite(Node* parent, std::string_view picture, const Placement& place
     return parent->add(Sprite::create(picture), placement);
 }
 
+Label* addOnBadge(Sprite* badge, Label* caption, float share, Placement placement) {
+    const Rect art = badge->getDrawnRect();
+    const float room = share * art.width;
+    const float ink = caption->getContentSize().width + 2 * caption->inkSpread();
+    placement.at = art.center();
+    // Scaled rather than set smaller, so that the outline thins with the letters.
+    placement.scale = placement.scale.value_or(1) * (ink > room ? room / ink : 1);
+    return badge->add(caption, placement);
+}
+
 Button* addButton(Node* parent, Button* button, Placement placement, Button::Callback onPress) {
     Menu* menu = parent->add(Menu::create(), {.at = Vec2{}, .z = std::exchange(placement.z, std::nullopt)});
     if (onPress) button->onPress(std::move(onPress));
