@@ -35,6 +35,8 @@ public:
     Label* fitWidth(float width);
     /// How far the outline and the boldness reach past the letters on each side, which a fitted width leaves out.
     [[nodiscard]] float inkSpread() const;
+    /// What a line of digits or capitals inks, outline and all, which stands in the middle of the content.
+    [[nodiscard]] Size inkSize() const;
     Label* align(Align horizontal, VerticalAlign vertical = VerticalAlign::Center);
     Label* color(Color letters);
     Label* outline(Color color, float width, int opacity = kOpaque);

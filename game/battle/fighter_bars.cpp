@@ -13,8 +13,8 @@ constexpr int kGlowZ = 3;
 constexpr float kFillSeconds = 0.2F;
 constexpr float kBlinkSeconds = 0.4F;
 constexpr Color kSkillFillTint{200, 200, 200};
-/// The share of its badge's drawing that a level may take, outline and all: up to 99 keeps its size.
-constexpr float kLevelRoom = 0.76F;
+/// The share of its badge's drawing that a level may take, outline and all, which keeps it off the badge's rim.
+constexpr float kLevelRoom = 0.66F;
 
 std::string lifeText(int hp, int maxHp) {
     return std::to_string(shownPoints(hp)) + "/" + std::to_string(shownPoints(maxHp));

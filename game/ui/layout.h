@@ -44,8 +44,8 @@ void keepToRoom(Node* node, float room);
 Sprite* addSprite(Node* parent, std::string_view picture, const Placement& placement = {});
 
 /// Adds a number or a short word in the middle of what a badge's picture draws, which is less than its box where the
-/// picture has a transparent margin, with the letters and their outline no wider than that share of the drawing. The
-/// caption is fitted as it is added, so it keeps its text.
+/// picture has a transparent margin, with the letters and their outline within the ellipse of that share of the
+/// drawing, which a round badge holds inside its rim. The caption is fitted as it is added, so it keeps its text.
 Label* addOnBadge(Sprite* badge, Label* caption, float share, Placement placement = {});
 
 /// Adds a button in a menu of its own. The menu stands at the parent's origin and takes the placement's z.

@@ -227,15 +227,18 @@ TEST(Fight, TheHeroicBossKeepsItsWoundsWithTheirPay) {
     EXPECT_NE(player.find<HeroicTrackPanel>(), nullptr);
 }
 
-/// Where the level's letters with their outline end on either side, on their middle line, as the badge's picture
-/// counts from its top-left corner.
-std::array<Vec2, 2> inkEnds(const Sprite& badge, const Label& level) {
-    const float half = (level.getContentSize().width / 2 + level.inkSpread()) * level.getScaleX();
+/// The corners of what the level's letters and outline ink, as the badge's picture counts from its top-left corner.
+std::array<Vec2, 4> inkCorners(const Sprite& badge, const Label& level) {
+    const Size ink = level.inkSize() * level.getScaleX();
     const Vec2 middle{level.getPosition().x, badge.getContentSize().height - level.getPosition().y};
-    return {middle - Vec2{half, 0}, middle + Vec2{half, 0}};
+    std::array<Vec2, 4> corners{};
+    for (int corner = 0; corner < 4; ++corner) {
+        corners.at(corner) = middle + Vec2{(corner % 2 - 0.5F) * ink.width, (corner / 2 - 0.5F) * ink.height};
+    }
+    return corners;
 }
 
-// Of every element, and up to the giant's four digits. A level of two digits keeps its size.
+// Of every element, and up to the giant's four digits.
 TEST(Fight, ALevelLiesWithinWhatItsBadgeDraws) {
     Veteran player(12);
     const FightDragon_Auto& fight =
@@ -246,8 +249,9 @@ TEST(Fight, ALevelLiesWithinWhatItsBadgeDraws) {
         const auto& level = *badge.child<Label>("levelLabel");
         SCOPED_TRACE(level.getText() + " on " + badge.getPicture());
         const Image art = Image::load(badge.getPicture()).value();
-        for (const Vec2 end : inkEnds(badge, level)) EXPECT_GE(art.pixelAt(end) & 0xFFU, 128U) << end.x;
-        EXPECT_EQ(level.getScaleX() == 1, level.getText().size() <= 2);
+        for (const Vec2 corner : inkCorners(badge, level)) {
+            EXPECT_GE(art.pixelAt(corner) & 0xFFU, 128U) << corner.x << ", " << corner.y;
+        }
     }
 }
 
