@@ -42,9 +42,10 @@ ProgressBar* addFill(Sprite* frame, const std::string& picture, float percent) {
 }  // namespace
 
 FighterBars::FighterBars(const FighterObjects& fighter) {
+    // The life bar, with its numbers, goes over the glow of a full skill bar.
+    loadSkillBar(fighter);
     loadLifeBar(fighter);
     loadLevelBadge(fighter);
-    loadSkillBar(fighter);
 }
 
 void FighterBars::loadLifeBar(const FighterObjects& fighter) {
@@ -95,8 +96,9 @@ void FighterBars::updateSkillBar(int energy) const {
 }
 
 void FighterBars::followBody(int bodyZ) const {
-    lifeBar->setZ(bodyZ + kAboveBodies);
+    // In the order that they were built, which a step anew puts last among its equals.
     skillBar->setZ(bodyZ + kAboveBodies);
+    lifeBar->setZ(bodyZ + kAboveBodies);
 }
 
 void FighterBars::hide() const {
