@@ -11,14 +11,14 @@ from fnmatch import fnmatch
 from functools import partial
 from pathlib import Path
 
-from . import cache, png_strips
+from . import cache, png_drawn, png_strips
 from .recipes import CONTACT_SHEETS, RECIPES, ContentError
 from .sources import Sources
 
 STATE_FILE = '.built.json'
 SECONDS_BETWEEN_REPORTS = 1
 # What every recipe's files go through on their way out, so that a change to it makes them all again.
-FINISHING = cache.digest(Path(png_strips.__file__).read_bytes())
+FINISHING = cache.digest(*(Path(module.__file__).read_bytes() for module in (png_drawn, png_strips)))
 
 
 def describe(error, where):
@@ -56,7 +56,7 @@ def finished(path, data):
         return data.encode()
     if path.endswith(('.png', '.jpg', '.jpeg')):
         fits_the_game(path, data)
-    return png_strips.in_strips(data) if path.endswith('.png') else data
+    return png_strips.in_strips(png_drawn.with_drawn_part(data)) if path.endswith('.png') else data
 
 
 def make_files(recipe, key):

@@ -1,6 +1,7 @@
 """Runs build.py on small content folders of its own."""
 import os
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
@@ -16,6 +17,14 @@ square = '<rect width="10" height="10" fill="red"/>'
 add_picture('a/sprite.png', 20, 20, lambda: square, centred=True)
 add_picture('a/backdrop.jpg', 40, 20, lambda: square, density=1.5)
 """
+
+
+def drawn_part(png):
+    """What the `drAW` chunk says, or None."""
+    sys.path.insert(0, str(CONTENT))
+    from pipeline.png_strips import chunks
+    data = dict(chunks(png)).get(b'drAW')
+    return data and struct.unpack('>IIII', data)
 
 
 def text_module(path, expression, head=''):
@@ -50,6 +59,7 @@ class PipelineTest(unittest.TestCase):
                 self.assertEqual((image.size, round(image.info['dpi'][0])), (size, dpi))
         with Image.open(self.out / 'a/sprite.png') as sprite:
             self.assertEqual(sprite.getbbox(), (20, 20, 40, 40))
+        self.assertEqual(drawn_part((self.out / 'a/sprite.png').read_bytes()), (20, 20, 20, 20))
 
         first = {file: file.read_bytes() for file in self.out.glob('a/*')}
         shutil.rmtree(self.out)
@@ -135,3 +145,33 @@ class StripsTest(unittest.TestCase):
         small = io.BytesIO()
         Image.new('RGBA', (100, 100)).save(small, 'PNG')
         self.assertEqual(in_strips(small.getvalue()), small.getvalue())
+
+
+class DrawnPartTest(unittest.TestCase):
+    def test_a_png_with_a_transparent_margin_says_where_its_art_lies_and_looks_the_same(self):
+        sys.path.insert(0, str(CONTENT))
+        from pipeline.png_drawn import with_drawn_part
+        import io
+
+        def png(mode, size, boxes):
+            image = Image.new(mode, size)
+            for box, fill in boxes:
+                image.paste(fill, box)
+            data = io.BytesIO()
+            image.save(data, 'PNG')
+            return data.getvalue()
+        cases = [
+            ('a margin', png('RGBA', (40, 30), [((5, 4, 35, 20), (9, 9, 9, 255))]), (5, 4, 30, 16)),
+            ('a soft edge under half', png('RGBA', (40, 30), [((0, 0, 40, 30), (9, 9, 9, 127)),
+                                                               ((10, 2, 12, 29), (9, 9, 9, 128))]), (10, 2, 2, 27)),
+            ('drawn to its edges', png('RGBA', (40, 30), [((0, 0, 1, 1), (9, 9, 9, 255)),
+                                                          ((39, 29, 40, 30), (9, 9, 9, 255))]), None),
+            ('nothing drawn', png('RGBA', (40, 30), []), None),
+            ('no transparency', png('RGB', (40, 30), []), None),
+        ]
+        for name, before, part in cases:
+            with self.subTest(name):
+                after = with_drawn_part(before)
+                self.assertEqual(drawn_part(after), part)
+                with Image.open(io.BytesIO(before)) as old, Image.open(io.BytesIO(after)) as new:
+                    self.assertEqual(list(old.getdata()), list(new.getdata()))

@@ -26,6 +26,9 @@ public:
     std::string path;
     Size pixels;
     Size units;
+    /// Where the art lies, in units from the top-left corner: the smallest rectangle that holds every pixel of at least
+    /// half opacity, as the content build found it. The whole picture when the file says nothing of it.
+    Rect drawn;
     bool opaque = false;
     Strips strips = Strips::None;
 

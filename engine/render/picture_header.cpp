@@ -1,5 +1,6 @@
 #include "engine/render/picture_header.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -31,6 +32,16 @@ float densityOf(float dotsPerInch) {
     return dotsPerInch >= 1 ? std::round(dotsPerInch) / kDotsPerUnitInch : 1;
 }
 
+/// Four numbers, kept within the picture; none where they leave nothing of it.
+std::optional<Rect> readDrawnPart(std::istream& file, const PictureHeader& header) {
+    std::array<float, 4> part{};
+    for (float& number : part) number = static_cast<float>(readBigEndian(file, 4));
+    const Rect whole{0, 0, static_cast<float>(header.width), static_cast<float>(header.height)};
+    const Rect drawn = Rect{part[0], part[1], part[2], part[3]}.intersection(whole);
+    if (!file || drawn.width <= 0 || drawn.height <= 0) return std::nullopt;
+    return drawn;
+}
+
 /// Walks the chunks up to the pixels.
 std::optional<PictureHeader> readPng(std::istream& file) {
     constexpr int kChecksumBytes = 4;
@@ -47,6 +58,8 @@ std::optional<PictureHeader> readPng(std::istream& file) {
             header.height = static_cast<int>(readBigEndian(file, 4));
             file.ignore(1);
             header.opaque = (file.get() & kHasAlphaChannel) == 0;
+        } else if (kind == "drAW") {
+            header.drawn = readDrawnPart(file, header);
         } else if (kind == "stRP") {
             header.strips = Strips::Alone;
         } else if (kind == "tRNS") {

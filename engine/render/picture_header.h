@@ -18,6 +18,8 @@ struct PictureHeader {
     int width = 0;
     int height = 0;
     float pixelsPerUnit = 1;
+    /// Where the art lies, in pixels from the top-left corner, when the file says that it leaves a transparent margin.
+    std::optional<Rect> drawn{};
     /// The file has no way of making a pixel translucent.
     bool opaque = false;
     Strips strips = Strips::None;

@@ -35,9 +35,9 @@ std::uint32_t bigEndian(const char* bytes) {
     return value;
 }
 
-/// Ancillary chunks whose meaning the general reader ignores when it gives RGBA.
+/// Ancillary chunks whose meaning the general reader ignores when it gives RGBA, and where the art lies.
 bool changesNoPixel(std::string_view kind) {
-    for (const std::string_view harmless : {"pHYs", "bKGD", "tEXt", "zTXt", "iTXt", "tIME"}) {
+    for (const std::string_view harmless : {"pHYs", "drAW", "bKGD", "tEXt", "zTXt", "iTXt", "tIME"}) {
         if (kind == harmless) return true;
     }
     return false;

@@ -17,8 +17,10 @@ std::shared_ptr<const Picture> openPicture(std::string_view path) {
         picture->opaque = header->opaque;
         picture->strips = header->strips;
         picture->pixels = {static_cast<float>(header->width), static_cast<float>(header->height)};
-        picture->units = {picture->pixels.width / header->pixelsPerUnit,
-                          picture->pixels.height / header->pixelsPerUnit};
+        const float perUnit = header->pixelsPerUnit;
+        picture->units = {picture->pixels.width / perUnit, picture->pixels.height / perUnit};
+        const Rect drawn = header->drawn.value_or(Rect{0, 0, picture->pixels.width, picture->pixels.height});
+        picture->drawn = {drawn.x / perUnit, drawn.y / perUnit, drawn.width / perUnit, drawn.height / perUnit};
     }
     return picture;
 }

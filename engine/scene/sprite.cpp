@@ -58,6 +58,16 @@ void Sprite::setPictureRect(const Rect& rect) {
     setContentSize(rect.size());
 }
 
+Rect Sprite::getDrawnRect() const {
+    if (!picture) return {};
+    // The picture counts from its top, the content from its bottom.
+    const Rect art = picture->drawn.intersection(pictureRect);
+    const float left = art.x - pictureRect.x;
+    const float below = pictureRect.top() - art.top();
+    return {flippedX ? pictureRect.width - left - art.width : left,
+            flippedY ? pictureRect.height - below - art.height : below, art.width, art.height};
+}
+
 void Sprite::setFlippedX(bool flipped) {
     flippedX = flipped;
 }

@@ -30,6 +30,10 @@ public:
     /// In units from the picture's top-left corner. It becomes the content size.
     void setPictureRect(const Rect& rect);
 
+    /// Where in the content the picture's art lies, which is less than the content where the picture has a
+    /// transparent margin: what a caption on it is fitted to. Mirrored with the picture.
+    [[nodiscard]] Rect getDrawnRect() const;
+
     /// Mirrors the picture only, not the children.
     void setFlippedX(bool flipped);
     void setFlippedY(bool flipped);

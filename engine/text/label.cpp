@@ -65,6 +65,15 @@ Label* Label::fitWidth(float width) {
     return this;
 }
 
+float Label::inkSpread() const {
+    return (outlineInk ? outlineInk->spread : 0) + boldSpread();
+}
+
+Size Label::inkSize() const {
+    const float spread = 2 * inkSpread();
+    return {layout.lines.width + spread, font->capitalHeight() * format.fontSize + spread};
+}
+
 Label* Label::align(Align horizontal, VerticalAlign vertical) {
     format.horizontal = horizontal;
     format.vertical = vertical;

@@ -33,6 +33,10 @@ public:
     /// From now on the letters shrink, whatever the text, as far as its longest line needs to be that wide, which
     /// is no wider than the box; 0 lets them be. The font size stays the one asked for.
     Label* fitWidth(float width);
+    /// How far the outline and the boldness reach past the letters on each side, which a fitted width leaves out.
+    [[nodiscard]] float inkSpread() const;
+    /// What a line of digits or capitals inks, outline and all, which stands in the middle of the content.
+    [[nodiscard]] Size inkSize() const;
     Label* align(Align horizontal, VerticalAlign vertical = VerticalAlign::Center);
     Label* color(Color letters);
     Label* outline(Color color, float width, int opacity = kOpaque);

@@ -18,6 +18,9 @@ constexpr int kDimZ = 15;
 constexpr int kHighlightZ = 20;
 constexpr int kCommentaryZ = 20;
 constexpr int kPowerZ = 30;
+static_assert(Arena::kFighterZ + kTeamSize - 1 + FighterBars::kAboveBodies < kDimZ,
+              "the bars of the fighters at rest stay under a skill's dim");
+static_assert(kHighlightZ + FighterBars::kAboveBodies < kPowerZ, "a skill's effects land over its fighters' bars");
 
 constexpr std::array kHitEffects{8331, 8332, 8333, 8337};
 constexpr int kHealEffect = 8322;

@@ -8,14 +8,13 @@ namespace game {
 namespace {
 
 constexpr Vec2 kTopLeft{0, 1};
-constexpr int kBarZ = 2;
 constexpr int kFillZ = 2;
 constexpr int kGlowZ = 3;
 constexpr float kFillSeconds = 0.2F;
 constexpr float kBlinkSeconds = 0.4F;
 constexpr Color kSkillFillTint{200, 200, 200};
-/// The share of its badge that a level may take.
-constexpr float kLevelRoom = 0.8F;
+/// The share of its badge's drawing that a level may take, outline and all, which keeps it off the badge's rim.
+constexpr float kLevelRoom = 0.66F;
 
 std::string lifeText(int hp, int maxHp) {
     return std::to_string(shownPoints(hp)) + "/" + std::to_string(shownPoints(maxHp));
@@ -23,8 +22,9 @@ std::string lifeText(int hp, int maxHp) {
 
 /// `offset` leads from the fighter's feet to the middle of the frame's upper edge.
 Sprite* addFrame(const FighterObjects& fighter, const std::string& picture, Vec2 offset) {
-    Sprite* frame = addSprite(fighter.container->getParent(), kImagesFightPath + picture,
-                              {.scale = uiScale(), .z = kBarZ, .anchor = kTopLeft});
+    Sprite* frame =
+        addSprite(fighter.container->getParent(), kImagesFightPath + picture,
+                  {.scale = uiScale(), .z = fighter.container->getZ() + FighterBars::kAboveBodies, .anchor = kTopLeft});
     frame->setFlippedX(!fighter.ownSide);
     frame->setPosition(fighter.container->getPosition() + offset - Vec2{frame->getScaledSize().width / 2, 0});
     return frame;
@@ -42,9 +42,10 @@ ProgressBar* addFill(Sprite* frame, const std::string& picture, float percent) {
 }  // namespace
 
 FighterBars::FighterBars(const FighterObjects& fighter) {
+    // The life bar, with its numbers, goes over the glow of a full skill bar.
+    loadSkillBar(fighter);
     loadLifeBar(fighter);
     loadLevelBadge(fighter);
-    loadSkillBar(fighter);
 }
 
 void FighterBars::loadLifeBar(const FighterObjects& fighter) {
@@ -64,8 +65,8 @@ void FighterBars::loadLevelBadge(const FighterObjects& fighter) const {
     const Size size = badge->getContentSize();
     badge->setPosition(Vec2{-size.width / 4, size.height / 4} + scaled(-5, 5));
     // A giant's level runs to four digits.
-    badge->add(StorePanel::createHeadline(std::to_string(fighter.level), 20)->fitWidth(kLevelRoom * size.width),
-               {.at = middleOf(badge), .name = "levelLabel"});
+    addOnBadge(badge, StorePanel::createHeadline(std::to_string(fighter.level), 20), kLevelRoom,
+               {.name = "levelLabel"});
 }
 
 void FighterBars::loadSkillBar(const FighterObjects& fighter) {
@@ -94,9 +95,10 @@ void FighterBars::updateSkillBar(int energy) const {
     });
 }
 
-void FighterBars::setZ(int z) const {
-    lifeBar->setZ(z);
-    skillBar->setZ(z);
+void FighterBars::followBody(int bodyZ) const {
+    // In the order that they were built, which a step anew puts last among its equals.
+    skillBar->setZ(bodyZ + kAboveBodies);
+    lifeBar->setZ(bodyZ + kAboveBodies);
 }
 
 void FighterBars::hide() const {

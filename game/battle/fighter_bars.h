@@ -3,6 +3,7 @@
 #include "engine/scene/handle.h"
 #include "engine/text/label.h"
 #include "engine/widgets/progress_bar.h"
+#include "game/app/ids.h"
 #include "game/app/prelude.h"
 
 namespace game {
@@ -13,13 +14,19 @@ class FighterObjects;
 /// and stay at its home while it runs about.
 class FighterBars {
 public:
+    /// The bars stand this many steps above their fighter's body, and so above every body that shares its step or
+    /// stands a few above: a side fields no more, and each of its fighters at rest stands a step above the one before.
+    /// A neighbour's body never hides them, and the bodies keep their own order.
+    static constexpr int kAboveBodies = kTeamSize;
+
     /// Builds them under the fighter's feet, on the stage that it stands on.
     explicit FighterBars(const FighterObjects& fighter);
 
     void showLife(int hp, int maxHp) const;
     /// A full bar blinks.
     void updateSkillBar(int energy) const;
-    void setZ(int z) const;
+    /// Keeps the bars above the body, which now stands at that step.
+    void followBody(int bodyZ) const;
     void hide() const;
 
     Weak<Sprite> lifeBar;

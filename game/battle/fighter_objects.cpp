@@ -88,7 +88,7 @@ void FighterObjects::scaleBy(float factor) {
 
 void FighterObjects::setZ(int z) const {
     container->setZ(z);
-    if (bars) bars->setZ(z - 1);
+    if (bars) bars->followBody(z);
 }
 
 void FighterObjects::hide() const {

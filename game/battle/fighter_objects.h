@@ -45,7 +45,7 @@ public:
     /// Idles at its home, at once.
     void goHome();
     void scaleBy(float factor);
-    /// The bars stay one step behind the body.
+    /// The bars follow, above the bodies (`FighterBars::kAboveBodies`).
     void setZ(int z) const;
     void hide() const;
     /// Call once the container is in its place on the stage. A fighter can do without bars.

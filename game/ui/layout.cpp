@@ -1,5 +1,7 @@
 #include "game/ui/layout.h"
 
+#include <cmath>
+
 #include "engine/audio/audio.h"
 #include "engine/text/label.h"
 #include "engine/widgets/menu.h"
@@ -65,6 +67,19 @@ void keepToRoom(Node* node, float room) {
 
 Sprite* addSprite(Node* parent, std::string_view picture, const Placement& placement) {
     return parent->add(Sprite::create(picture), placement);
+}
+
+Label* addOnBadge(Sprite* badge, Label* caption, float share, Placement placement) {
+    const Rect art = badge->getDrawnRect();
+    const Size ink = caption->inkSize();
+    // The corners of the ink stand on the ellipse of that share of the drawing, which a round badge holds. A badge
+    // whose picture is missing leaves the caption as it is.
+    const bool drawn = art.width > 0 && art.height > 0;
+    const float reach = drawn ? std::hypot(ink.width / (share * art.width), ink.height / (share * art.height)) : 0;
+    placement.at = art.center();
+    // Scaled rather than set smaller, so that the outline thins with the letters.
+    placement.scale = placement.scale.value_or(1) * (reach > 1 ? 1 / reach : 1);
+    return badge->add(caption, placement);
 }
 
 Button* addButton(Node* parent, Button* button, Placement placement, Button::Callback onPress) {

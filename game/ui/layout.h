@@ -7,6 +7,10 @@
 #include "game/app/ids.h"
 #include "game/app/prelude.h"
 
+namespace engine {
+class Label;
+}  // namespace engine
+
 namespace game {
 
 class ProductBody;
@@ -38,6 +42,11 @@ constexpr float kTitleRoom = 0.92F;
 void keepToRoom(Node* node, float room);
 
 Sprite* addSprite(Node* parent, std::string_view picture, const Placement& placement = {});
+
+/// Adds a number or a short word in the middle of what a badge's picture draws, which is less than its box where the
+/// picture has a transparent margin, with the letters and their outline within the ellipse of that share of the
+/// drawing, which a round badge holds inside its rim. The caption is fitted as it is added, so it keeps its text.
+Label* addOnBadge(Sprite* badge, Label* caption, float share, Placement placement = {});
 
 /// Adds a button in a menu of its own. The menu stands at the parent's origin and takes the placement's z.
 Button* addButton(Node* parent, Button* button, Placement placement, Button::Callback onPress = {});

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <climits>
+
 #include "engine/io/settings.h"
+#include "engine/render/image.h"
 #include "game/battle/fight_loading_panel.h"
 #include "game/battle/fight_win_loose.h"
 #include "game/campaign/heroic_track_panel.h"
@@ -51,6 +55,17 @@ std::vector<int> effectsOn(const FightDragon_Auto& fight) {
         if (const auto* effect = dynamic_cast<ProductBody*>(child)) ids.push_back(effect->creatureId);
     }
     return ids;
+}
+
+/// Whether every fighter's bars among those are drawn above every body among them, which shares their stage.
+bool barsOverBodies(const Arena& arena, const std::vector<FighterId>& fighters) {
+    int lowestBars = INT_MAX;
+    int highestBody = INT_MIN;
+    for (const FighterId id : fighters) {
+        lowestBars = std::min({lowestBars, arena[id].bars->lifeBar->getZ(), arena[id].bars->skillBar->getZ()});
+        highestBody = std::max(highestBody, arena[id].container->getZ());
+    }
+    return lowestBars > highestBody;
 }
 
 Launch reporting() {
@@ -133,8 +148,11 @@ TEST(Fight, ASkillHoldsTheStageWhileItWindsUp) {
     const FightDragon_Auto& fight = openFight(fullLineup());
     player.step();
     player.picture("fight-six-against-six");
+    EXPECT_TRUE(barsOverBodies(fight.arena, fight.arena.everyone()));
     ASSERT_TRUE(player.waitUntil([&] { return fight.currentMove.skillType == SkillType::Volley; }, 90));
     const Move volley = fight.currentMove;
+    std::vector<FighterId> highlighted = volley.targets;
+    highlighted.push_back(volley.actor);
     const FighterObjects& archer = fight.arena[volley.actor];
     const float scale = archer.container->getScaleX();
     const FighterObjects& bystander = fight.arena[{volley.actor.side, 4}];
@@ -143,6 +161,7 @@ TEST(Fight, ASkillHoldsTheStageWhileItWindsUp) {
     EXPECT_TRUE(player.sees(archer.creature.productInfo.name + " used Ranger skill to attack "));
     EXPECT_TRUE(bystander.body->partsPaused && !archer.body->partsPaused);
     EXPECT_GT(fight.arena[volley.targets.front()].container->getZ(), bystander.container->getZ());
+    EXPECT_TRUE(barsOverBodies(fight.arena, highlighted));
     player.wait(0.95F);
     player.picture("fight-skill");
 
@@ -151,6 +170,7 @@ TEST(Fight, ASkillHoldsTheStageWhileItWindsUp) {
     player.picture("fight-skill-landed");
     EXPECT_FALSE(bystander.body->partsPaused);
     EXPECT_EQ(bystander.container->getZ(), 7);
+    EXPECT_TRUE(barsOverBodies(fight.arena, fight.arena.everyone()));
     EXPECT_EQ(archer.container->getScaleX(), scale);
 }
 
@@ -205,6 +225,34 @@ TEST(Fight, TheHeroicBossKeepsItsWoundsWithTheirPay) {
     player.tap("CLAIM");
     EXPECT_EQ(stored(), left);
     EXPECT_NE(player.find<HeroicTrackPanel>(), nullptr);
+}
+
+/// The corners of what the level's letters and outline ink, as the badge's picture counts from its top-left corner.
+std::array<Vec2, 4> inkCorners(const Sprite& badge, const Label& level) {
+    const Size ink = level.inkSize() * level.getScaleX();
+    const Vec2 middle{level.getPosition().x, badge.getContentSize().height - level.getPosition().y};
+    std::array<Vec2, 4> corners{};
+    for (int corner = 0; corner < 4; ++corner) {
+        corners.at(corner) = middle + Vec2{(corner % 2 - 0.5F) * ink.width, (corner / 2 - 0.5F) * ink.height};
+    }
+    return corners;
+}
+
+// Of every element, and up to the giant's four digits.
+TEST(Fight, ALevelLiesWithinWhatItsBadgeDraws) {
+    Veteran player(12);
+    const FightDragon_Auto& fight =
+        openFight({.own = {{3104, 1000}, {3201, 1000}, {3304, 1000}, {3407, 1000}, {3510, 1000}, {3604, 1000}},
+                   .opponents = {{3104, 1}, {3201, 30}, {3304, 90}, {3407, 100}, {3510, 888}, {3604, 1000}}});
+    for (const FighterId id : fight.arena.everyone()) {
+        const auto& badge = *fight.arena[id].bars->lifeBar->child<Sprite>("imglevelShow");
+        const auto& level = *badge.child<Label>("levelLabel");
+        SCOPED_TRACE(level.getText() + " on " + badge.getPicture());
+        const Image art = Image::load(badge.getPicture()).value();
+        for (const Vec2 corner : inkCorners(badge, level)) {
+            EXPECT_GE(art.pixelAt(corner) & 0xFFU, 128U) << corner.x << ", " << corner.y;
+        }
+    }
 }
 
 TEST(Fight, EmptySidesAndUnknownModesStillEnd) {

@@ -10,14 +10,17 @@
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
 #include "tests/engine/pixels.h"
+#include "tests/support/picture_files.h"
 #include "tests/support/stage.h"
 
 namespace engine {
 namespace {
 
+using test_support::bigEndian;
 using test_support::colorAt;
 using test_support::countPixels;
 using test_support::IsAbout;
+using test_support::pngChunk;
 using test_support::Stage;
 
 constexpr Size kWindow{200, 100};
@@ -152,6 +155,31 @@ TEST(Rendering, APictureOfTwoPixelsAUnitIsMeasuredInUnits) {
     const Image image = Image::load(path).value();
     EXPECT_EQ(image.pixelAt({19.9F, 9.9F}), 0xFF0000FF);
     EXPECT_EQ(image.pixelAt({20, 5}), 0);
+}
+
+// As the content build says of a picture with a transparent margin. Said of no part of the picture, it is all of it.
+TEST(Rendering, ASpriteKnowsWhereItsPictureDrawsItsArt) {
+    Stage stage(kWindow);
+    const std::string plain = files().read(stage.makePicture("plain.png", 40, 20, kRed)).value();
+    const auto drawnRectOf = [&](std::array<std::uint32_t, 4> part) {
+        std::string numbers;
+        for (const std::uint32_t number : part) numbers += bigEndian(number);
+        std::string bytes = plain;
+        bytes.insert(bytes.find("IDAT") - 4, pngChunk("drAW", numbers));
+        const std::string path = stage.dataFolder().write(std::to_string(part[0]) + ".png", bytes);
+        return stage.add(Sprite::create(path))->getDrawnRect();
+    };
+    EXPECT_EQ(drawnRectOf({4, 2, 30, 12}), (Rect{4, 6, 30, 12}));
+    EXPECT_EQ(drawnRectOf({30, 10, 50, 50}), (Rect{30, 0, 10, 10}));
+    EXPECT_EQ(drawnRectOf({50, 0, 5, 5}), (Rect{0, 0, 40, 20}));
+    EXPECT_EQ(stage.add(Sprite::create(stage.makePicture("whole.png", 40, 20, kRed)))->getDrawnRect(),
+              (Rect{0, 0, 40, 20}));
+
+    auto* sprite = stage.add(Sprite::create(stage.dataFolder().path() + "4.png"));
+    sprite->setFlippedX(true);
+    EXPECT_EQ(sprite->getDrawnRect(), (Rect{6, 6, 30, 12}));
+    sprite->setPictureRect({10, 0, 20, 10});
+    EXPECT_EQ(sprite->getDrawnRect(), (Rect{0, 0, 20, 8}));
 }
 
 TEST(Rendering, TexturesThatAreNoLongerDrawnMakeRoomAndComeBackFromTheirFiles) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/io/settings.h"
+#include "game/battle/fight_dragon_auto.h"
 #include "game/campaign/tower_oblivion.h"
 #include "game/campaign/tower_oblivion_panel.h"
 #include "game/campaign/tower_rules.h"
@@ -81,7 +82,12 @@ TEST(Tower, AWonFloorPaysAndOpensTheNext) {
     openTower(player, 9);
     player.tap("Fight");
     pickStrongestTeam(player, FightMode::Tower);
-    ASSERT_TRUE(fightToResult(player));
+    player.tap("Fight");
+    ASSERT_TRUE(player.waitUntil([&] { return player.find<FightDragon_Auto>() != nullptr; }, 5));
+    // The first blow has pushed its target back among its side.
+    player.wait(0.9F);
+    player.picture("tower-fight");
+    ASSERT_TRUE(watchToResult(player));
     const std::string opponent = std::to_string(TowerOblivion::sharedManager()->floors()[9]) + "|19";
     EXPECT_EQ(player.queryRows("SELECT productid, fighter_level FROM my_fighter WHERE ownership = 2"),
               std::vector<std::string>(kTeamSize, opponent));
