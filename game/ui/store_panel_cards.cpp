@@ -117,6 +117,12 @@ Node* StorePanel::loadProductInfo(const ProductData& creature, bool unscaled) {
     return createCard(creature.productInfo, creature.myProduct ? &*creature.myProduct : nullptr, unscaled);
 }
 
+void StorePanel::setCreatureShare(Node* card, float share) {
+    Node* icon = card->getChildByName("Icon");
+    if (icon == nullptr) icon = card->getChildByName("imgIconSpr");
+    icon->setScale(scaleForWidth(icon, share * card->getContentSize().width));
+}
+
 Node* StorePanel::loadProductIdealAnimSeq(const ProductData& creature) {
     Node* card = Node::create();
     Button* cell = createButton(cellPicture(creature.productInfo));

@@ -130,6 +130,26 @@ TEST(ResourceBars, EveryBarFollowsTheWallet) {
     EXPECT_EQ(player.count("1234 K"), 2);
 }
 
+TEST(CreatureCard, ItsCreatureKeepsItsShareOfTheCardAtEverySize) {
+    // The share of the first card that its creature takes, in a window of that size.
+    const auto shareIn = [](PanelId panel, engine::Size window) {
+        Veteran player(2, {.window = window});
+        openPanel(panel);
+        player.wait(1);
+        const Node* creature = player.findAll("Icon").at(0);
+        return creature->getWorldBounds().width /
+               creature->getParent()->getChildByName("btnProductInfo")->getWorldBounds().width;
+    };
+    for (const auto& [screen, panel] :
+         {std::pair{"collection", PanelId::Collection}, {"team selection", PanelId::Team}}) {
+        SCOPED_TRACE(screen);
+        const float share = shareIn(panel, {1280, 720});
+        for (const engine::Size window : {engine::Size{1920, 1200}, engine::Size{1024, 600}}) {
+            EXPECT_NEAR(shareIn(panel, window), share, 0.01) << window.width << "x" << window.height;
+        }
+    }
+}
+
 TEST(ResourceChip, NeedsExactlyOnePair) {
     Veteran player;
     for (const char* text : {"", "1", "1,2,3", "1,x", "1,500;2,20"}) {
