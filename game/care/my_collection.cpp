@@ -13,6 +13,9 @@ namespace {
 constexpr int kCardsInRow = 6;
 constexpr float kCardGap = 2;
 constexpr float kSlideSeconds = 0.3F;
+/// The creature fills most of its card, clear of its flag, level and stars: 125 of the card's 153 points at a scale of
+/// 1.125.
+constexpr float kCreatureShare = 125.0F / 153;
 /// The Fusion button's width, and a gap.
 constexpr float kFusionButtonRoom = 92;
 
@@ -100,8 +103,7 @@ void MyCollection::fillCell(TableView* /*table*/, Node* cell, int index) {
 Node* MyCollection::createCard(int index) {
     Node* card = loadProductInfo(*shownList[index], false);
     onCardPress(card, index, [this](Node* sender) { buttonCallBack(sender); });
-    Node* icon = card->getChildByName("Icon");
-    icon->setScale(scaleForWidth(icon, 125));
+    setCreatureShare(card, kCreatureShare);
     if (index == 0 && isTutorialStep()) {
         addTutorialHand(card, middleOf(card) + scaled(60, 0));
         // The hand reaches over the next card.

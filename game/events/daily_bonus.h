@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/sprite.h"
+#include "engine/text/label.h"
 #include "game/app/prelude.h"
 #include "game/events/daily_bonus_data.h"
 
@@ -14,10 +15,15 @@ public:
     static Sprite* createRewardPicture(const DailyBonusData& reward);
 
     bool init(const DailyBonusData& reward);
+    /// Puts the countdown over the reward's picture, within its gold frame and above its amount or its stars.
+    Label* showCountdown(Label* countdown);
     void makeItAvailable();
     void markItAsCollected();
 
 private:
+    Sprite* resourceCell = nullptr;
+    /// The amount, or the stars of a creature, at the foot of the reward.
+    Node* foot = nullptr;
     Sprite* glow = nullptr;
     Sprite* shadow = nullptr;
     Sprite* mark = nullptr;

@@ -18,8 +18,6 @@ namespace {
 constexpr int kCellsPerRow = 7;
 /// Under the close button, so that the player may leave while a creature is being shown.
 constexpr int kPopupZ = 1;
-/// The share of its tile that the next day's countdown may take: the inside, within the tile's gold rim.
-constexpr float kTimerRoom = 0.78F;
 constexpr int kAnalyticsDispatchSeconds = 2;
 constexpr std::string_view kCountdownTimer = "countdown";
 
@@ -113,8 +111,7 @@ DailyBonus* DailyBonusPanel::nextCell() const {
 }
 
 void DailyBonusPanel::addDailyBonusTimer(DailyBonus* cell) {
-    timerLabel = cell->add(createHeadline("00 : 00 : 00", 20)->fitWidth(kTimerRoom * cell->getContentSize().width),
-                           {.at = Vec2{middleOf(cell).x, 45 * uiScale()}});
+    timerLabel = cell->showCountdown(createHeadline("00 : 00 : 00", 20));
     scheduleEveryFrame(kCountdownTimer, [this](float) { updateTimerLabel(); });
 }
 

@@ -9,6 +9,8 @@ namespace {
 
 /// How far each of the two buttons stands from the middle when both are shown.
 constexpr Vec2 kButtonSpread{150, 0};
+/// "Try Later" and the price's "1", in their button's own points, since the button is scaled as a whole.
+constexpr float kSmallCaption = 27;
 
 std::string pictureOf(const char* name) {
     return kImagesMinigameMinigameJigsawPath + name;
@@ -40,7 +42,7 @@ bool JigsawControls::init(Button::Callback onClaim, Button::Callback onTryLater)
 
     tryLaterButton = addButton(this, StorePanel::createButton(pictureOf("claim.png")),
                                {.at = claimStart + kButtonSpread, .visible = false}, std::move(onTryLater));
-    tryLaterButton->add(createGlowingLabel("Try Later", "Georgia.ttf", 24 * uiScale()),
+    tryLaterButton->add(createGlowingLabel("Try Later", "Georgia.ttf", kSmallCaption),
                         {.at = middleOf(tryLaterButton)});
     return true;
 }
@@ -51,7 +53,7 @@ void JigsawControls::loadClaimButton(Button::Callback onClaim) {
     caption = claimButton->add(createGlowingLabel("Claim", "Georgia.ttf", 36), {.at = middleOf(claimButton)});
 
     priceSigns = claimButton->add(Node::create(), {.at = middleOf(claimButton), .visible = false});
-    priceSigns->add(createGlowingLabel("1", "Georgia.ttf", 24 * uiScale()), {.at = Vec2{-102, 2}});
+    priceSigns->add(createGlowingLabel("1", "Georgia.ttf", kSmallCaption), {.at = Vec2{-102, 2}});
     addSprite(priceSigns, pictureOf("claim_piece_sign.png"), {.at = Vec2{-74, 2}, .opacity = 192});
     addSprite(priceSigns, pictureOf("decor-bucks.png"), {.at = Vec2{88, 2}});
 }

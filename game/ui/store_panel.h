@@ -85,6 +85,8 @@ public:
     static Node* loadProductInfo(const DBProductInfo& info, bool unscaled);
     /// The same for an owned creature, with its level; the icon is named "Icon".
     static Node* loadProductInfo(const ProductData& creature, bool unscaled);
+    /// Draws the card's creature that share of the card's width, so that it is scaled as the card is.
+    static void setCreatureShare(Node* card, float share);
     /// The idling creature over the invisible Button "btnProductInfo" of the menu "btnMenu".
     static Node* loadProductIdealAnimSeq(const ProductData& creature);
 

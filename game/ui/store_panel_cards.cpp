@@ -51,11 +51,23 @@ void addLevelBadge(Node* card, const DBMyProduct* owned, float k) {
                {.at = middleOf(badge) - Vec2{10, 0}, .color = kWhite});
 }
 
+/// The row's gap grows with the window whatever the card's scale, so a long row closes up to keep to its backing,
+/// clear of the backing's round ends by this much on each side, in the card's points.
+constexpr float kStarBackingEnd = 2.5F;
+
+float starGap(int count, float starWidth, float room) {
+    const float gap = kPipGap * uiScale();
+    if (count < 2) return gap;
+    return std::min(gap, (room - static_cast<float>(count) * starWidth) / static_cast<float>(count - 1));
+}
+
 Node* addStars(Node* card, const DBProductInfo& info, float k) {
     Sprite* backing = addSprite(card, kReplaceElementPath + "product-star-back.png", {.scale = k});
     const Vec2 middle{middleOf(card).x, backing->getScaledSize().height / 2};
     backing->setPosition(middle);
-    Node* stars = StorePanel::loadProductStar(info, 16 * k);
+    const float starWidth = 16 * k;
+    Node* stars = StorePanel::loadProductStar(
+        info.star, starWidth, starGap(info.star, starWidth, backing->getScaledSize().width - 2 * kStarBackingEnd * k));
     return card->add(stars, {.at = middle - Vec2{middleOf(stars).x, 5 * k}});
 }
 
@@ -115,6 +127,12 @@ Node* StorePanel::loadProductInfo(const DBProductInfo& info, bool unscaled) {
 
 Node* StorePanel::loadProductInfo(const ProductData& creature, bool unscaled) {
     return createCard(creature.productInfo, creature.myProduct ? &*creature.myProduct : nullptr, unscaled);
+}
+
+void StorePanel::setCreatureShare(Node* card, float share) {
+    Node* icon = card->getChildByName("Icon");
+    if (icon == nullptr) icon = card->getChildByName("imgIconSpr");
+    icon->setScale(scaleForWidth(icon, share * card->getContentSize().width));
 }
 
 Node* StorePanel::loadProductIdealAnimSeq(const ProductData& creature) {

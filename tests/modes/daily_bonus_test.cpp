@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -79,6 +80,32 @@ TEST(DailyBonus, MissedDaysWaitAndArePaidInOrder) {
     EXPECT_EQ(app().products.back()->productInfo.star, 2);
     openCalendar(player);
     EXPECT_FALSE(checkIn(player));
+}
+
+TEST(DailyBonus, TheCountdownLiesAlikeOnItsCellAtEverySizeWithinTheRewardAndAboveItsAmount) {
+    // The countdown's box on the cell of day 2, in shares of the cell's width from its lower-left corner.
+    const auto placeIn = [](engine::Size window) {
+        Veteran player(2, {.window = window});
+        openCalendar(player);
+        EXPECT_EQ(claimAll(player), 1);
+        const engine::Node* countdown = player.find(containing("23 : 59"));
+        const engine::Node* cell = countdown->getParent();
+        const engine::Rect box = countdown->getWorldBounds();
+        const engine::Rect reward = player.find(Target("daily-bonus-resource-cell.png").within(cell))->getWorldBounds();
+        EXPECT_GT(box.y, player.find(Target("2000").within(cell))->getWorldBounds().top());
+        EXPECT_LT(box.top(), reward.top());
+        EXPECT_GT(box.x, reward.x);
+        EXPECT_LT(box.right(), reward.right());
+        const engine::Rect tile = cell->getWorldBounds();
+        return std::array{(box.x - tile.x) / tile.width, (box.y - tile.y) / tile.width, box.width / tile.width,
+                          box.height / tile.width};
+    };
+    const auto place = placeIn({1280, 720});
+    for (const engine::Size window : {engine::Size{1920, 1200}, engine::Size{1024, 600}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+        const auto there = placeIn(window);
+        for (std::size_t i = 0; i < place.size(); ++i) EXPECT_NEAR(there[i], place[i], 0.01) << i;
+    }
 }
 
 TEST(DailyBonus, NeitherReopeningNorASetBackClockGivesMoreDays) {

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "engine/widgets/scroll_view.h"
+#include "game/data/rows/db_product_info.h"
 #include "game/data/rows/db_user_info.h"
 #include "game/ui/alert_view.h"
 #include "game/ui/level_up_show.h"
@@ -128,6 +131,43 @@ TEST(ResourceBars, EveryBarFollowsTheWallet) {
     Listener::open()->add(StorePanel::loadResourceScorBar(ResourceId::Coins), {.at = Vec2{300, 300}});
     test_support::setAmount(ResourceId::Coins, 1'234'567);
     EXPECT_EQ(player.count("1234 K"), 2);
+}
+
+TEST(CreatureCard, ItsCreatureKeepsItsShareOfTheCardAtEverySize) {
+    // The share of the first card that its creature takes, in a window of that size.
+    const auto shareIn = [](PanelId panel, engine::Size window) {
+        Veteran player(2, {.window = window});
+        openPanel(panel);
+        player.wait(1);
+        const Node* creature = player.findAll("Icon").at(0);
+        return creature->getWorldBounds().width /
+               creature->getParent()->getChildByName("btnProductInfo")->getWorldBounds().width;
+    };
+    for (const auto& [screen, panel] :
+         {std::pair{"collection", PanelId::Collection}, {"team selection", PanelId::Team}}) {
+        SCOPED_TRACE(screen);
+        const float share = shareIn(panel, {1280, 720});
+        for (const engine::Size window : {engine::Size{1920, 1200}, engine::Size{1024, 600}}) {
+            EXPECT_NEAR(shareIn(panel, window), share, 0.01) << window.width << "x" << window.height;
+        }
+    }
+}
+
+TEST(CreatureCard, ALongStarRowKeepsToItsBackingInALargeWindow) {
+    Veteran player(2, {.window = {1920, 1200}});
+    const auto& species = DBProductInfo::getAllProductInfo();
+    const auto sixStars = std::ranges::find_if(species, [](const DBProductInfo& info) { return info.star == 6; });
+    ASSERT_NE(sixStars, species.end());
+    const Node* card = StorePanel::loadProductInfo(*sixStars, true);
+    const Rect stars = card->getChildByName("starNode")->getBounds();
+    const auto isBacking = [](const Node* node) {
+        const auto* sprite = dynamic_cast<const Sprite*>(node);
+        return sprite != nullptr && sprite->getPicture().ends_with("product-star-back.png");
+    };
+    const std::vector<Node*> pieces = card->getChildren();
+    const Rect backing = (*std::ranges::find_if(pieces, isBacking))->getBounds();
+    EXPECT_GE(stars.x, backing.x);
+    EXPECT_LE(stars.right(), backing.right());
 }
 
 TEST(ResourceChip, NeedsExactlyOnePair) {
