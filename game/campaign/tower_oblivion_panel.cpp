@@ -33,6 +33,12 @@ const std::vector<int>& floors() {
     return TowerOblivion::sharedManager()->floors();
 }
 
+/// How far the drawing of a bar along the panel's top edge reaches down, without its faint shadow. The map's view ends
+/// there, so that the bar hides no part of a floor that the view shows, and its shadow still falls on the cave.
+float drawnDepth(const Sprite& bar) {
+    return (bar.getContentSize().height - bar.getDrawnRect().y) * bar.getScaleY();
+}
+
 ScrollableButton* towerButton(const std::string& picture) {
     return ScrollableButton::create(kReplaceFightTowerOblivionPath + picture);
 }
@@ -67,7 +73,7 @@ void TowerOblivionPanel::loadScrollView() {
         addSprite(container, kReplaceFightTowerOblivionPath + "bg-tower-oblivion-map.jpg", {.anchor = Vec2{}});
     cave->setScale(scaleForWidth(cave, panelSize.width), uiScale());
     container->setContentSize(cave->getScaledSize());
-    const Size view{panelSize.width, panelSize.height - 80 * uiScale()};
+    const Size view{panelSize.width, panelSize.height - drawnDepth(*topBar.get())};
     scrollView = add(ScrollView::create(view, ScrollView::Direction::Vertical, container));
 }
 
