@@ -12,6 +12,9 @@ namespace game {
 namespace {
 
 constexpr std::string_view kSlotInfix = "-slot-";
+/// The name over a building stands above all that the building holds, a habitat's residents and fence too, as what
+/// the player reads stands above the bodies everywhere.
+constexpr int kOverheadZ = 1001;
 
 Label* addEmptyLabel(Node* parent, std::string_view name, float fontSize, Size box, Vec2 at) {
     return parent->add(withHalo(StorePanel::createLabel("", fontSize * uiScale()))->box(box), {.at = at, .name = name});
@@ -161,7 +164,7 @@ void MapBuilding::removeInformationLayer() {
 }
 
 void MapBuilding::loadSelfInformationLayer() {
-    selfInformationLayer = add(Node::create(), {.at = Vec2{middleOf(this).x, 0}, .z = 100, .visible = false});
+    selfInformationLayer = add(Node::create(), {.at = Vec2{middleOf(this).x, 0}, .z = kOverheadZ, .visible = false});
     const Size box{10 * grid().getTileSize().width, 25 * uiScale()};
     const Vec2 overhead = Vec2{0, middleOf(this).y} + scaled(0, 110);
     addEmptyLabel(selfInformationLayer, "lblSelfInfoName", 30, box, overhead);
