@@ -10,6 +10,9 @@ constexpr int kYoung = 1;
 constexpr int kGrown = 4;
 constexpr int kOld = 7;
 constexpr std::string_view kBodyName = "productBody";
+/// A choice's title, in its button's own points, since the button is scaled as a whole: it keeps to the button alike
+/// at every size.
+constexpr float kChoiceTitle = 50.625F;
 
 }  // namespace
 
@@ -42,7 +45,7 @@ void AnimationViewer::addProductAgeMenu(Vec2 top) {
 }
 
 void AnimationViewer::addChoice(std::string_view title, int tag, Vec2 at, Button::Callback onPress) {
-    addButton(this, createButtonWithTitle(kReplaceStorePath + "btn-test-anim-age-seq.png", title, 45 * uiScale()),
+    addButton(this, createButtonWithTitle(kReplaceStorePath + "btn-test-anim-age-seq.png", title, kChoiceTitle),
               {.at = panelSize.center() + at * uiScale(), .scale = uiScale(), .z = 2, .tag = tag}, std::move(onPress));
 }
 
