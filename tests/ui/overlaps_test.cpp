@@ -26,6 +26,15 @@ Button* addButton(Stage& stage, Node* layer, Vec2 at, std::string_view name) {
     return button;
 }
 
+/// The screen as it stands has that one fault, or none when it is null.
+void expectOnly(const char* fault, const char* what) {
+    if (fault == nullptr) {
+        EXPECT_THAT(overlapsOnScreen(), IsEmpty()) << what;
+    } else {
+        EXPECT_THAT(overlapsOnScreen(), ElementsAre(HasSubstr(fault))) << what;
+    }
+}
+
 TEST(Overlaps, ButtonsOfOneLayerMayNotLieOnEachOtherButOnAnotherLayer) {
     struct Case {
         const char* what;
@@ -76,11 +85,7 @@ TEST(Overlaps, ATextKeepsToItsTileAndOffTheEdgeOfAControl) {
         auto* tile = layer->add(Sprite::create(stage.makePicture("tile.png", 100, 50)), {.at = Vec2{200, 200}});
         Node* parent = one.onTheTile ? static_cast<Node*>(tile) : layer;
         parent->add(Label::create(one.text, "", 30), {.at = one.at, .anchor = Vec2{0.5F, 0.5F}});
-        if (one.fault == nullptr) {
-            EXPECT_THAT(overlapsOnScreen(), IsEmpty()) << one.what;
-        } else {
-            EXPECT_THAT(overlapsOnScreen(), ElementsAre(HasSubstr(one.fault))) << one.what;
-        }
+        expectOnly(one.fault, one.what);
     }
 }
 
@@ -122,11 +127,7 @@ TEST(Overlaps, ATextIsJudgedByWhatIsDrawnOnItsGlyphsAndBeneathThem) {
         if (one.glows) text->glow(kWhite);
         badge->add(text, {.at = Vec2{one.badgeWidth / 2.0F, 30}, .anchor = Vec2{0.5F, 0.5F}});
         if (one.underABody) addBody(stage, layer);
-        if (one.fault == nullptr) {
-            EXPECT_THAT(overlapsOnScreen(), IsEmpty()) << one.what;
-        } else {
-            EXPECT_THAT(overlapsOnScreen(), ElementsAre(HasSubstr(one.fault))) << one.what;
-        }
+        expectOnly(one.fault, one.what);
     }
 }
 
