@@ -6,9 +6,9 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <map>
 #include <numbers>
 #include <optional>
+#include <set>
 #include <unordered_map>
 
 #include "engine/widgets/button.h"
@@ -116,14 +116,14 @@ bool isWithinBadge(Vec2 point, const std::vector<QuadAlpha>& badge, float rim) {
     });
 }
 
-/// Counts of pixels wrongly covered, by the judged node and what lies on it, in the order found.
+/// The judged nodes and what lies on them or what they run past, each pair once, in the order found.
 struct Faults {
     std::vector<std::pair<const Node*, const Node*>> order;
-    std::map<std::pair<const Node*, const Node*>, int> pixels;
+    std::set<std::pair<const Node*, const Node*>> seen;
 
     void add(const Node& judged, const Node& upper) {
         const auto pair = std::make_pair(&judged, &upper);
-        if (pixels[pair]++ == 0) order.push_back(pair);
+        if (seen.insert(pair).second) order.push_back(pair);
     }
 };
 
